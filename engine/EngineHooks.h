@@ -33,12 +33,25 @@ public:
     // at most maxWaitMs for something to happen, so a pause uses no core.
     virtual void pumpEvents() {}
     virtual void waitForEvents(uint32_t maxWaitMs) { (void)maxWaitMs; pumpEvents(); }
+    // False for hooks with no event loop (tools, benchmarks): the shuffle then
+    // leaves out its pumpEvents calls, which would do nothing.
+    virtual bool hasEventLoop() const { return true; }
 
     // The system's millisecond tick count (a 32-bit counter that wraps).
     virtual uint32_t tickCount() const;
 
     // The text of the table's unit-value box, read afresh for every amount.
     virtual std::string unitValueText() const { return "0"; }
+
+    // The unit value as a number, which is what the settlement reads for
+    // every amount. By default the number of unitValueText(), its parse kept
+    // for the last text seen; a table without a box may give it directly.
+    virtual double unitValue() const;
+
+private:
+    mutable std::string unitTextSeen_;
+    mutable double unitValueSeen_ = 0;
+    mutable bool unitSeen_ = false;
 };
 
 // A hooks object that does nothing; the state uses it until a window layer

@@ -93,7 +93,7 @@ struct GameState {
 
     // --- MarkCardSlot (per card 0..8) ---------------------------------------
     PerShoe<int32_t> gMarkCardHwnd{};
-    PerShoe<int16_t> gMarkCardShoe{};
+    PerShoe<int16_t> gMarkCardShoe{0, 1, 2, 3, 4, 5, 6, 7, 8};  // card i follows shoe i
     PerShoe<int16_t> gMarkCardRun{};
     PerShoe<int16_t> gMarkCardColumn{};
     PerShoe<int16_t> gMarkCardColumnTies{};
@@ -110,11 +110,28 @@ struct GameState {
     // When set, the shuffles draw from one generator seeded with this value
     // (tests and tools); otherwise every shuffle seeds from entropy and clock.
     std::optional<uint64_t> shuffleSeed;
+    // The seeded generator's state between shuffles, and the seed it began from.
+    std::array<uint64_t, 4> shuffleStream{};
+    std::optional<uint64_t> shuffleStreamSeed;
 
     // --- The window layer ---------------------------------------------------
     EngineHooks* hooks = &nullHooks();
 
     // Members added by the window layers go below, each in its own block.
+
+    // --- Table window -------------------------------------------------------
+    int16_t gGreyTotals = 0;  // mode of the totals colours: 0 coloured borders, else grey
+
+    // --- Marking card: values SetCardView keeps from one call to the next ---
+    struct SetCardViewStatics {
+        int16_t cellHeight = 0;  // twips, taken from the card's first cell
+        int16_t cellTop = 0;
+        bool cellTaken = false;  // one set for all cards
+        PerShoe<int16_t> lastTotalColumn{};  // column whose total label was loaded last
+    } gSetCardViewStatics;
+
+    // --- Table: the Deal flow ---------------------------------------------
+    int16_t gHandsToDeal = 0;  // hands the current Deal click is to deal
 };
 
 } // namespace engine

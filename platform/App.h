@@ -39,5 +39,5 @@ struct App {
     frmStatistics* statistics = nullptr;
 
     // gMarkCards: marking-card windows keyed by the decimal text of their handle.
-    std::map<QString, MarkCard*> gMarkCards;
+    std::map<QString, MarkCard*> gMarkCards{};
 };

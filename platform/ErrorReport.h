@@ -4,7 +4,9 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
 #include <source_location>
+#include <vector>
 
 struct App;
 
@@ -25,6 +27,42 @@ public:
     virtual ~ErrorReporter() = default;
     // Shows the report; the real one then ends the program.
     virtual void report(const QString& label, const ErrorInfo& error) = 0;
+};
+
+class MessageService;
+
+// The real reporter: a critical box titled "Orvale Baccarat", then the program
+// ends at once (nothing after the failing handler runs). endProgram replaces
+// the ending for tests of the reporter itself.
+class QtErrorReporter : public ErrorReporter {
+public:
+    explicit QtErrorReporter(MessageService& messages, std::function<void()> endProgram = {});
+    void report(const QString& label, const ErrorInfo& error) override;
+
+private:
+    MessageService& messages_;
+    std::function<void()> endProgram_;
+};
+
+// Thrown by RecordingErrorReporter so that a test sees the handler stop
+// where the program would have ended.
+struct ErrorReported : std::exception {
+    ErrorReported(QString label, QString text) : label(std::move(label)), text(std::move(text)) {}
+    const char* what() const noexcept override { return "error reported"; }
+    QString label;
+    QString text;
+};
+
+// For tests: keeps each report, then throws ErrorReported.
+class RecordingErrorReporter : public ErrorReporter {
+public:
+    struct Report {
+        QString label;
+        ErrorInfo error;
+        QString text;
+    };
+    void report(const QString& label, const ErrorInfo& error) override;
+    std::vector<Report> reports;
 };
 
 // Turns the exception in flight (engine::ProcedureError, std::exception or

@@ -1,1 +1,38 @@
-int main() { return 0; }
+// Orvale Baccarat: builds the state, the platform services and the window
+// layer, then hands over to the start-up procedure.
+
+#include "App.h"
+#include "DisplayUrl.h"
+#include "ErrorReport.h"
+#include "GameState.h"
+#include "HelpService.h"
+#include "MessageService.h"
+#include "SingleInstance.h"
+#include "StartupTrace.h"
+#include "Startup.h"
+#include "WindowHooks.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    shell::traceStartup("process started");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvale Baccarat"));
+    // Shut-down and the start screen end the program themselves.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    engine::GameState g;
+    platform::QtMessageService messages;
+    platform::QtErrorReporter errors(messages);
+    platform::QtHelpService help;
+    platform::QtUrlOpener urls;
+    App app{g, messages, errors, help, urls};
+    WindowHooks hooks(app);
+    g.hooks = &hooks;
+
+    platform::SingleInstance instance;
+    if (!Main(app, instance))
+        return 0;
+    return application.exec();
+}

@@ -1,0 +1,86 @@
+// Speed of a run of 90 hands at a time (Deal button 0) on the real table
+// window, with the real window hooks filling the dealt-card list and count.
+
+#include "BaccTable.h"
+#include "CardsDealt.h"
+#include "Engine.h"
+#include "MarkCard.h"
+#include "TableHand.h"
+#include "WindowHooks.h"
+
+#include "MaskedEdit.h"
+#include "TestApp.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QLocale>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+void BM_RunOf90Hands(benchmark::State& run)
+{
+    TestApp t;
+    engine::GameState& g = t.g;
+    t.writeIni(QStringLiteral("[frmBaccTable]\nHeight= 4905\nWidth= 10815\n"
+                              "[Player1Stats]\nStake= 1000000\n[Player2Stats]\nStake= 1000000\n"
+                              "[Misc]\nUnitValue= 10\n"));
+    WindowHooks hooks(t.app);
+    g.hooks = &hooks;
+    g.gDecksPerShoe.fill(static_cast<int16_t>(run.range(0)));
+    g.gShowCardsDealtCount = true;
+    g.shuffleSeed = 20240611;
+    auto table = std::make_unique<BaccTable>(t.app);
+    table->show();
+
+    int64_t hands = 0;
+    for (auto _ : run) {
+        run.PauseTiming();
+        engine::Shuffle(g, g.gCurrentShoe);
+        table->EH_prcTableStatus(g.gCurrentShoe);
+        table->BBetInc(0, 5);
+        table->PBetInc(1, 3);
+        table->TBetInc(1, 1);
+        table->mskHandsAtaTime->setDigits(QStringLiteral("90"));
+        run.ResumeTiming();
+
+        table->hand().duokkortos_Click(0);
+
+        run.PauseTiming();
+        hands += g.gHandsDealt[g.gCurrentShoe];
+        if (!g.gShoeEnded[g.gCurrentShoe] || cardsDealtWindow(t.app).lstCardsDealt->count() != g.gShoeLastPos[0] + 1)
+            run.SkipWithError("the run did not list the whole shoe");
+        t.messages.clear();
+        run.ResumeTiming();
+    }
+    run.counters["hands"] = benchmark::Counter(double(hands), benchmark::Counter::kAvgIterations);
+
+    table.reset();
+    std::vector<MarkCard*> cards;
+    for (const auto& [handle, card] : t.app.gMarkCards)
+        cards.push_back(card);
+    for (MarkCard* card : cards)
+        delete card;
+    delete t.app.cardsDealt;
+    delete t.app.cardsDealtCount;
+    g.hooks = &engine::nullHooks();
+}
+BENCHMARK(BM_RunOf90Hands)->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The profile (INI) format as text: finding a value and setting one in place.
+// Section and key names match without regard to case; the first of a
+// duplicated section or key wins. Lines may end in LF or CRLF.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::profile {
+
+// The value of key in section, blanks around it removed; empty when missing.
+std::optional<std::string_view> findValue(std::string_view text, std::string_view section,
+                                          std::string_view key);
+
+// The text with key in section set to value: the key's line is replaced in
+// place, or the key (and the section) added; every other line stays as it was.
+std::string withValue(std::string_view text, std::string_view section, std::string_view key,
+                      std::string_view value);
+
+} // namespace engine::profile

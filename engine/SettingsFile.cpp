@@ -1,0 +1,130 @@
+// The settings file: every read asks the file, every write replaces the file
+// whole through a temporary file in the same folder.
+
+#include "Engine.h"
+#include "ProcedureReport.h"
+#include "ProfileText.h"
+#include "ShuffleRandom.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kValueLimit = 99;  // a buffer of 100 with its terminator
+
+std::optional<std::string> readWholeFile(const fs::path& path)
+{
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return std::nullopt;  // missing, or something one cannot read, such as a folder
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    try {
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad())
+            return std::nullopt;
+        return text;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception&) {
+        return std::nullopt;  // a read error of the stream
+    }
+}
+
+fs::path temporaryBeside(const fs::path& path)
+{
+    static uint64_t counter = 0;
+    uint64_t mix = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) + ++counter;
+    const uint64_t tag = ShuffleRandom::splitmix64(mix);
+    fs::path temporary = path;
+    temporary += ".tmp" + std::to_string(tag);
+    return temporary;
+}
+
+// Replaces the file with text; false, with the old file untouched, on any failure.
+bool replaceFile(const fs::path& path, const std::string& text)
+{
+    std::error_code error;
+    const auto status = fs::status(path, error);
+    const bool exists = fs::exists(status);
+    if (exists) {
+        if (!fs::is_regular_file(status))
+            return false;
+        // A file the user may not write stays as it is.
+        std::ofstream probe(path, std::ios::binary | std::ios::app);
+        if (!probe)
+            return false;
+    }
+
+    const fs::path temporary = temporaryBeside(path);
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return false;
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            fs::remove(temporary, error);
+            return false;
+        }
+    }
+    if (exists)
+        fs::permissions(temporary, status.permissions(), fs::perm_options::replace, error);
+    fs::rename(temporary, path, error);
+    if (error) {
+        fs::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+std::string readValue(const GameState& state, const std::string& section, const std::string& key)
+{
+    const std::optional<std::string> text = readWholeFile(state.gIniFile);
+    if (!text)
+        return "No";
+    const auto value = profile::findValue(*text, section, key);
+    if (!value)
+        return "No";
+    return std::string(value->substr(0, kValueLimit));
+}
+
+} // namespace
+
+std::string fncGetPrivateProfileString(const GameState& state, const std::string& section,
+                                       const std::string& key)
+{
+    return withProcedureReport("ZNEW fncGetPrivateProfileString",
+                               [&] { return readValue(state, section, key); });
+}
+
+void prcWritePrivateProfileString(const GameState& state, const std::string& section,
+                                  const std::string& key, const std::string& value)
+{
+    // A write that cannot be done is ignored, as the profile writer's result is.
+    const fs::path path = state.gIniFile;
+    if (path.empty())
+        return;
+    std::error_code error;
+    std::string old;
+    if (fs::exists(path, error)) {
+        std::optional<std::string> text = readWholeFile(path);
+        if (!text)
+            return;  // unreadable: rewriting it would lose what it holds
+        old = std::move(*text);
+    }
+    replaceFile(path, profile::withValue(old, section, key, value));
+}
+
+} // namespace engine

@@ -1,0 +1,279 @@
+#include "CardsDealt.h"
+
+#include "App.h"
+#include "Artwork.h"
+#include "Engine.h"
+#include "ErrorReport.h"
+#include "KeepOnTop.h"
+#include "MDIForm1.h"
+#include "RecordsHost.h"
+#include "ToolWindow.h"
+#include "Twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+using platform::twips;
+using platform::twipsRect;
+
+namespace {
+
+// Rows as high as the font's lines, no more.
+class CompactRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(option.fontMetrics.height());
+        return size;
+    }
+};
+
+constexpr int kLineWidth = 21;
+constexpr int kNameWidth = 5;
+constexpr int kSuitColumns[4] = {5, 8, 11, 14};  // 0-based places of the four counts
+
+const char* const kOptionsSection = "Card Options";
+const char* const kMiscSection = "Misc";
+
+// A small window of its own: title bar, fixed size, white.
+void makeToolWindow(QWidget* window, const QString& caption, int width, int height)
+{
+    window->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    window->setWindowTitle(caption);
+    window->setWindowIcon(art::windowIcon());
+    window->setFont(art::font(QStringLiteral("MS Sans Serif"), 8));
+    window->setFixedSize(twips(width), twips(height));
+    QPalette white = window->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    window->setPalette(white);
+    window->setAutoFillBackground(true);
+}
+
+QCheckBox* makeKeepOnTop(QWidget* window, int left, int top, int width, int height)
+{
+    auto* box = new QCheckBox(QStringLiteral("Keep on top"), window);
+    box->setGeometry(twipsRect(left, top, width, height));
+    return box;
+}
+
+// Shows the stored keep-on-top state in the box and applies it; the stored
+// value stays as it was read.
+void applyStoredKeepOnTop(App& app, QWidget* window, QCheckBox* box, const char* key)
+{
+    const bool onTop = engine::readOne(engine::fncGetPrivateProfileString(app.g, kMiscSection, key));
+    box->setChecked(onTop);
+    platform::setKeepOnTop(window, onTop);
+}
+
+void keepOnTopClicked(App& app, QWidget* window, QCheckBox* box, const char* key)
+{
+    const bool onTop = box->isChecked();
+    platform::setKeepOnTop(window, onTop);
+    engine::prcWritePrivateProfileString(app.g, kMiscSection, key, engine::switchText(onTop));
+}
+
+// The named font, made smaller only as far as needed for the widest line
+// and the given number of lines to fit the list without scrolling sideways.
+QFont fittingFont(QListWidget* list, QFont font, const QString& widest, int lines)
+{
+    const int width = list->contentsRect().width() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 4;
+    const int height = list->contentsRect().height();
+    for (int pixels = font.pixelSize(); pixels > 8; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(widest) <= width && metrics.height() * lines <= height)
+            break;
+    }
+    return font;
+}
+
+} // namespace
+
+std::string CountLine(const std::optional<engine::DealtCountRow>& row)
+{
+    std::string line(kLineWidth, ' ');
+    if (!row)
+        return line;
+    line.replace(0, std::min<size_t>(row->name.size(), kNameWidth), row->name, 0, kNameWidth);
+    for (int suit = 0; suit < 4; ++suit)
+        line[kSuitColumns[suit]] = std::to_string(row->suits[suit]).front();
+    return line;
+}
+
+// --- The list of cards dealt ---------------------------------------------------------
+
+frmCardsDealt::frmCardsDealt(App& app) : QWidget(nullptr), app_(app)
+{
+    app_.cardsDealt = this;
+    makeToolWindow(this, QStringLiteral("Cards Dealt"), 1920, 3375);
+    lstCardsDealt = new QListWidget(this);
+    lstCardsDealt->setGeometry(twipsRect(45, 45, 1845, 2955));
+    lstCardsDealt->setFont(fittingFont(lstCardsDealt, art::font(QStringLiteral("MS Sans Serif"), 8),
+                                       QStringLiteral("Queen Diamond <-Burnt"), 1));
+    lstCardsDealt->setTextElideMode(Qt::ElideNone);
+    lstCardsDealt->setUniformItemSizes(true);
+    chkOnTop = makeKeepOnTop(this, 300, 3075, 1170, 270);
+    connect(chkOnTop, &QCheckBox::clicked, this, [this] { chkOnTop_Click(); });
+    Form_Load();
+}
+
+frmCardsDealt::~frmCardsDealt()
+{
+    if (app_.cardsDealt == this)
+        app_.cardsDealt = nullptr;
+}
+
+void frmCardsDealt::Form_Load()
+{
+    try {
+        lstCardsDealt->clear();
+        records::restorePosition(app_, this, "frmCardsDealt");
+        applyStoredKeepOnTop(app_, this, chkOnTop, "CardsDealtOnTop");
+    } catch (...) {
+        platform::ErrorReport(app_, QStringLiteral("frmCardsDealt_Form_Load"));
+    }
+}
+
+void frmCardsDealt::Form_Unload(bool& Cancel)
+{
+    try {
+        records::releaseMenuAndButton(app_, &MDIForm1::mnuShowCardsDealt, QStringLiteral("CardsDealt"));
+        engine::prcWritePrivateProfileString(app_.g, kOptionsSection, "Show Cards Dealt",
+                                             engine::flagText(false));
+        records::storePosition(app_, this, "frmCardsDealt");
+        hide();
+        Cancel = true;
+    } catch (...) {
+        platform::ErrorReport(app_, QStringLiteral("frmCardsDealt_Unload"));
+    }
+}
+
+void frmCardsDealt::chkOnTop_Click()
+{
+    try {
+        keepOnTopClicked(app_, this, chkOnTop, "CardsDealtOnTop");
+    } catch (...) {
+        platform::ErrorReport(app_, QStringLiteral("chkOnTop_Click"));
+    }
+}
+
+void frmCardsDealt::closeEvent(QCloseEvent* event)
+{
+    bool cancel = false;
+    Form_Unload(cancel);
+    if (cancel)
+        event->ignore();
+    else
+        event->accept();
+}
+
+frmCardsDealt& cardsDealtWindow(App& app)
+{
+    return app.cardsDealt ? *app.cardsDealt : *new frmCardsDealt(app);
+}
+
+// --- The count of cards dealt ----------------------------------------------------------
+
+frmCardsDealtCount::frmCardsDealtCount(App& app) : QWidget(nullptr), app_(app)
+{
+    app_.cardsDealtCount = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    makeToolWindow(this, QStringLiteral("Cards Dealt Count"), 2205, 3315);
+    auto heading = [this](const QString& text, int left, int top, int width, int height) {
+        auto* label = new QLabel(text, this);
+        label->setGeometry(twipsRect(left, top, width, height));
+        return label;
+    };
+    Label1 = heading(QStringLiteral("Spade"), 615, 0, 525, 255);
+    Label2 = heading(QStringLiteral("Club"), 1005, 210, 405, 255);
+    Label3 = heading(QStringLiteral("Diamond"), 1215, 0, 645, 255);
+    Label4 = heading(QStringLiteral("Heart"), 1665, 210, 525, 255);
+    lstCardsDealtCount = new QListWidget(this);
+    lstCardsDealtCount->setGeometry(twipsRect(75, 450, 2055, 2565));
+    // All thirteen ranks in view, the four counts in their columns.
+    lstCardsDealtCount->setFont(fittingFont(lstCardsDealtCount, art::font(QStringLiteral("Courier"), 9.75),
+                                            QString(15, QLatin1Char('0')), 13));
+    lstCardsDealtCount->setItemDelegate(new CompactRows(lstCardsDealtCount));
+    lstCardsDealtCount->setTextElideMode(Qt::ElideNone);
+    lstCardsDealtCount->setUniformItemSizes(true);
+    chkOnTop = makeKeepOnTop(this, 480, 3030, 1320, 270);
+    connect(chkOnTop, &QCheckBox::clicked, this, [this] { chkOnTop_Click(); });
+    Form_Load();
+}
+
+frmCardsDealtCount::~frmCardsDealtCount()
+{
+    if (app_.cardsDealtCount == this)
+        app_.cardsDealtCount = nullptr;
+}
+
+void frmCardsDealtCount::Form_Load()
+{
+    try {
+        records::restorePosition(app_, this, "frmCardsDealtCount");
+        applyStoredKeepOnTop(app_, this, chkOnTop, "CardsDealtCountOnTop");
+    } catch (...) {
+        platform::ErrorReport(app_, QStringLiteral("frmCardsDealtCount_Form_Load"));
+    }
+}
+
+void frmCardsDealtCount::Form_Unload()
+{
+    try {
+        records::releaseMenuAndButton(app_, &MDIForm1::mnuShowCardsDealtCount,
+                                      QStringLiteral("CardsDealtCount"));
+        engine::prcWritePrivateProfileString(app_.g, kOptionsSection, "Show Cards Dealt Count",
+                                             engine::flagText(false));
+        records::storePosition(app_, this, "frmCardsDealtCount");
+        app_.g.gShowCardsDealtCount = false;
+        // The window is on its way out; the next rebuild makes a new one.
+        if (app_.cardsDealtCount == this)
+            app_.cardsDealtCount = nullptr;
+    } catch (...) {
+        platform::ErrorReport(app_, QStringLiteral("frmCardsDealtCount_Unload"));
+    }
+}
+
+void frmCardsDealtCount::chkOnTop_Click()
+{
+    try {
+        keepOnTopClicked(app_, this, chkOnTop, "CardsDealtCountOnTop");
+    } catch (...) {
+        platform::ErrorReport(app_, QStringLiteral("frmCardsDealtCount_chkOnTop_Click"));
+    }
+}
+
+void frmCardsDealtCount::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+frmCardsDealtCount& cardsDealtCountWindow(App& app)
+{
+    return app.cardsDealtCount ? *app.cardsDealtCount : *new frmCardsDealtCount(app);
+}
+
+void LoadlstCardsDealtCount(App& app)
+{
+    try {
+        frmCardsDealtCount& window = cardsDealtCountWindow(app);
+        QListWidget* list = window.lstCardsDealtCount;
+        list->setUpdatesEnabled(false);
+        list->clear();
+        for (const auto& row : app.g.gCardsDealtCount)
+            list->addItem(QString::fromStdString(CountLine(row)));
+        list->setUpdatesEnabled(true);
+        window.show();
+    } catch (...) {
+        platform::ErrorReport(app, QStringLiteral("LoadlstCardsDealtCount"));
+    }
+}

@@ -1,0 +1,438 @@
+#include "MarkCard.h"
+
+#include "App.h"
+#include "Artwork.h"
+#include "ErrorReport.h"
+#include "GameState.h"
+#include "MDIForm1.h"
+#include "MarkCardCell.h"
+#include "MarkCardLayout.h"
+#include "MarkCardView.h"
+#include "RecordsHost.h"
+#include "ToolWindow.h"
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+using platform::toTwips;
+using platform::twips;
+using platform::twipsRect;
+
+namespace {
+
+constexpr int kGridWidth = 30000;
+constexpr int kGridRowsHeight = 2700;  // nine rows of 300
+constexpr int kBarThickness = 225;
+constexpr int kCornerSize = 240;
+constexpr int kRowLinePitch = 900;     // a row line after every third row
+constexpr int kLastRowLine = 10;
+constexpr int kMaximumHeight = 3855;
+// The smallest card that still shows its headers, a few rows and a scroll bar.
+constexpr int kMinimumWidth = 3000;
+constexpr int kMinimumHeight = 1800;
+
+int32_t nextHandle()
+{
+    static int32_t handle = 0x10000;
+    return handle += 4;
+}
+
+} // namespace
+
+MarkCard::MarkCard(App& app) : QWidget(nullptr), app_(app), hWnd_(nextHandle())
+{
+    setFocusPolicy(Qt::StrongFocus);
+    createControls();
+    placeInMainWindow();
+    Form_Load();
+}
+
+MarkCard::~MarkCard()
+{
+    // A card destroyed without its unload (the main window going away) must
+    // not stay in the collection.
+    if (!unloaded_)
+        RemoveCardViewForm(app_, this);
+}
+
+void MarkCard::createControls()
+{
+    Picture1 = new QWidget(this);
+    Picture1->setAutoFillBackground(true);
+    Picture1->setGeometry(twipsRect(0, 0, kGridWidth, 3210));
+    Picture1->installEventFilter(this);
+
+    const QFont cellFont = art::font(QStringLiteral("MS Sans Serif"), 7.5);
+
+    Shape1 = new MarkCardCell(Picture1);
+    lneHLine.push_back(new MarkCardLine(Picture1));
+    lneHLine.push_back(new MarkCardLine(Picture1));
+    lneHLine[0]->setY(240);
+    lneHLine[1]->setY(465);
+
+    auto makeLabel = [&](int left, int top, int width, int height, bool bold) {
+        auto* label = new QLabel(Picture1);
+        label->setGeometry(twipsRect(left, top, width, height));
+        QFont font = cellFont;
+        font.setBold(bold);
+        label->setFont(font);
+        label->setAlignment(Qt::AlignCenter);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->hide();
+        return label;
+    };
+    lblTotal.push_back(makeLabel(30, 30, 345, 225, false));
+    lblBP.push_back(makeLabel(75, 240, 285, 225, true));
+    auto* shape = new MarkCardCell(Picture1);
+    shape->setGeometry(twipsRect(60, 510, 285, 225));
+    shape->hide();
+    shpTBP.push_back(shape);
+    lblTBP.push_back(makeLabel(60, 525, 285, 200, false));
+
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    HScroll1->setRange(0, 0);
+    VScroll1->setRange(0, 0);
+    ScrollCorner = new QWidget(this);
+    ScrollCorner->setAutoFillBackground(true);
+    ScrollCorner->setBackgroundRole(QPalette::Button);
+    ScrollCorner->resize(twips(kCornerSize), twips(kCornerSize));
+    ScrollCorner->hide();
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    tmrDeal = new QTimer(this);
+    connect(tmrDeal, &QTimer::timeout, this, [this] { tmrDeal_Timer(); });
+}
+
+void MarkCard::placeInMainWindow()
+{
+    MDIForm1* main = app_.mdiForm1;
+    if (!main || !main->mdiArea) {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        return;
+    }
+    QMdiSubWindow* sub = main->addSubWindow(this, false);
+    if (!sub)
+        sub = main->mdiArea->addSubWindow(this);
+    // The card lives until shut-down, so its title bar offers no close button.
+    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    sub->hide();
+    connect(main->mdiArea, &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* active) {
+        if (active == sub)
+            Form_Activate();
+    });
+}
+
+QWidget* MarkCard::cardWindow() const
+{
+    return records::outerWindow(const_cast<MarkCard*>(this));
+}
+
+int16_t MarkCard::cardIndex() const
+{
+    const auto& handles = app_.g.gMarkCardHwnd;
+    const auto found = std::find(handles.begin(), handles.end(), hWnd_);
+    return found == handles.end() ? int16_t(-1) : int16_t(found - handles.begin());
+}
+
+// --- Load and unload -----------------------------------------------------------
+
+void MarkCard::Form_Load()
+{
+    try {
+        const std::string section = "frmMarkCard" + std::to_string(app_.g.gNewMarkCardIndex);
+        records::TwipsGeometry at = records::windowGeometry(this);
+        at.top = records::readTwips(app_, section, "Top");
+        records::setWindowGeometry(this, at);
+        at.left = records::readTwips(app_, section, "Left");
+        records::setWindowGeometry(this, at);
+        at.height = std::max(0, records::readTwips(app_, section, "Height"));
+        records::setWindowGeometry(this, at);
+        at.width = std::max(0, records::readTwips(app_, section, "Width"));
+        records::setWindowGeometry(this, at);
+
+        if (QWidget* tableWindow = records::tableWindow(app_)) {
+            const records::TwipsGeometry table = records::windowGeometry(tableWindow);
+            if (table.top + table.height > at.top)
+                at.top = table.top + table.height;
+        }
+        const records::TwipsGeometry main = records::mainWindowGeometry(app_);
+        at.width = std::max(kMinimumWidth, main.width - 500);
+        at.height = std::clamp(main.height - at.top - 1200, kMinimumHeight, kMaximumHeight);
+        at.left = (main.width - at.width) / 2 - 150;
+        records::setWindowGeometry(this, at);
+
+        for (int i = 2; i <= kLastRowLine; ++i) {
+            auto* line = new MarkCardLine(Picture1);
+            line->setY(lneHLine[1]->y() + kRowLinePitch * (i - 1));
+            lneHLine.push_back(line);
+        }
+        for (MarkCardLine* line : lneHLine) {
+            line->setSpan(15, toTwips(Shape1->width()) + 15);
+            line->show();
+        }
+
+        Picture1->setGeometry(0, 0, twips(kGridWidth),
+                              twips(toTwips(shpTBP[0]->y()) + kGridRowsHeight));
+        app_.g.gMarkCardGridHeight = static_cast<int16_t>(gridHeight());
+        Picture1_Resize();
+
+        VScroll1->resize(twips(kBarThickness), VScroll1->height());
+        HScroll1->resize(HScroll1->width(), twips(kBarThickness));
+
+        tmrDeal->setInterval(0);
+        tmrDeal->stop();
+        cardWindow()->raise();
+    } catch (...) {
+        platform::ErrorReport(app_, QStringLiteral("MarkCard_Form_Load"));
+    }
+}
+
+void MarkCard::Form_Unload()
+{
+    try {
+        unloaded_ = true;
+        Timer1->stop();
+        const int16_t index = cardIndex();
+        if (index >= 0) {
+            const std::string section = "frmMarkCard" + std::to_string(index);
+            const records::TwipsGeometry at = records::windowGeometry(this);
+            records::writeTwips(app_, section, "Top", at.top);
+            records::writeTwips(app_, section, "Left", at.left);
+            records::writeTwips(app_, section, "Height", at.height);
+            records::writeTwips(app_, section, "Width", at.width);
+        }
+        RemoveCardViewForm(app_, this);
+    } catch (...) {
+        platform::ErrorReport(app_, QStringLiteral("MarkCard_Form_Unload"));
+    }
+}
+
+void MarkCard::closeEvent(QCloseEvent* event)
+{
+    if (!unloaded_)
+        Form_Unload();
+    event->accept();
+}
+
+// --- Resize, activation, keys ----------------------------------------------------
+
+void MarkCard::Form_Resize()
+{
+    if (!isVisible())
+        return;
+    const int16_t index = cardIndex();
+    if (index >= 0)
+        prcMarkCardResize(app_, index);
+}
+
+void MarkCard::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void MarkCard::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A size set while hidden reaches the window before it counts as visible.
+    Form_Resize();
+}
+
+void MarkCard::Form_Activate()
+{
+    try {
+        Timer1->stop();
+    } catch (...) {
+        platform::ErrorReport(app_, QStringLiteral("MarkCard_Form_Activate"));
+    }
+}
+
+void MarkCard::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Inside the main window's area the area reports activation instead.
+    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
+        Form_Activate();
+}
+
+void MarkCard::Form_KeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    const auto all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    if (key != Qt::Key_F11 || (shift & all) != all)
+        return;
+    if (QWidget* table = records::tableWindow(app_))
+        table->setVisible(!table->isVisible());
+}
+
+void MarkCard::keyPressEvent(QKeyEvent* event)
+{
+    Form_KeyDown(event->key(), event->modifiers());
+    QWidget::keyPressEvent(event);
+}
+
+// --- Grid and scrolling -------------------------------------------------------------
+
+bool MarkCard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Picture1 && event->type() == QEvent::Resize)
+        Picture1_Resize();
+    return QWidget::eventFilter(watched, event);
+}
+
+void MarkCard::Picture1_Resize()
+{
+    try {
+        Shape1->setGeometry(twipsRect(15, 15, gridWidth() - 45, gridHeight() - 45));
+        const int right = toTwips(Shape1->width()) + 15;
+        for (MarkCardLine* line : lneHLine)
+            line->setSpan(15, right);
+    } catch (...) {
+        platform::ErrorReport(app_, QStringLiteral("MarkCard_Picture1_Resize"));
+    }
+}
+
+void MarkCard::HScroll1_Change()
+{
+    Picture1->move(twips(-HScroll1->value()), Picture1->y());
+}
+
+void MarkCard::VScroll1_Change()
+{
+    Picture1->move(Picture1->x(), twips(-VScroll1->value()));
+}
+
+void MarkCard::setScrollMaxima(int horizontal, int vertical)
+{
+    hScrollMax_ = horizontal;
+    vScrollMax_ = vertical;
+    // A grid that fits needs no scrolling; the bars never take a negative range.
+    HScroll1->setRange(0, std::max(0, horizontal));
+    VScroll1->setRange(0, std::max(0, vertical));
+    HScroll1->setSingleStep(std::abs(horizontal / 16) + 1);
+    HScroll1->setPageStep(std::abs(horizontal / 4) + 1);
+    VScroll1->setSingleStep(std::abs(vertical / 16) + 1);
+    VScroll1->setPageStep(std::abs(vertical / 4) + 1);
+}
+
+int MarkCard::gridLeft() const { return toTwips(Picture1->x()); }
+int MarkCard::gridTop() const { return toTwips(Picture1->y()); }
+int MarkCard::gridWidth() const { return toTwips(Picture1->width()); }
+int MarkCard::gridHeight() const { return toTwips(Picture1->height()); }
+int MarkCard::innerWidth() const { return toTwips(width()); }
+int MarkCard::innerHeight() const { return toTwips(height()); }
+
+void MarkCard::setGridLeft(int left)
+{
+    Picture1->move(twips(left), Picture1->y());
+}
+
+void MarkCard::setGridHeight(int height)
+{
+    Picture1->resize(Picture1->width(), twips(height));
+}
+
+// --- Timers -----------------------------------------------------------------------
+
+void MarkCard::Timer1_Timer()
+{
+    if (QWidget* tableWindow = records::tableWindow(app_)) {
+        const records::TwipsGeometry table = records::windowGeometry(tableWindow);
+        const records::TwipsGeometry card = records::windowGeometry(this);
+        if (table.top + table.height > card.top)
+            records::setWindowTop(this, table.top + table.height);
+    }
+    Timer1->stop();
+}
+
+void MarkCard::tmrDeal_Timer()
+{
+    // Never enabled: the card does not deal by itself.
+    try {
+        tmrDeal->stop();
+    } catch (...) {
+        platform::ErrorReport(app_, QStringLiteral("tmrDeal_Timer"));
+    }
+}
+
+// --- Cell arrays ----------------------------------------------------------------------
+
+QLabel* MarkCard::copyLabel(QLabel* original)
+{
+    auto* label = new QLabel(Picture1);
+    label->setGeometry(original->geometry());
+    label->setFont(original->font());
+    label->setAlignment(original->alignment());
+    label->setPalette(original->palette());
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->hide();
+    return label;
+}
+
+template <typename T, typename Make>
+static T* element(std::vector<T*>& array, int i, Make make)
+{
+    if (i < 0)
+        throw std::out_of_range("control array index");
+    if (static_cast<size_t>(i) >= array.size())
+        array.resize(i + 1, nullptr);
+    if (!array[i])
+        array[i] = make();
+    return array[i];
+}
+
+QLabel* MarkCard::totalLabel(int i)
+{
+    return element(lblTotal, i, [this] { return copyLabel(lblTotal[0]); });
+}
+
+QLabel* MarkCard::headerLabel(int i)
+{
+    return element(lblBP, i, [this] { return copyLabel(lblBP[0]); });
+}
+
+QLabel* MarkCard::cellLabel(int i)
+{
+    return element(lblTBP, i, [this] { return copyLabel(lblTBP[0]); });
+}
+
+MarkCardCell* MarkCard::cellShape(int i)
+{
+    return element(shpTBP, i, [this] {
+        auto* shape = new MarkCardCell(Picture1);
+        shape->setGeometry(shpTBP[0]->geometry());
+        shape->setBorderColor(shpTBP[0]->borderColor());
+        shape->setOval(shpTBP[0]->isOval());
+        shape->hide();
+        return shape;
+    });
+}
+
+void MarkCard::clearCells()
+{
+    auto clear = [](auto& array) {
+        for (size_t i = 1; i < array.size(); ++i)
+            delete array[i];
+        array.resize(1);
+        array[0]->hide();
+    };
+    clear(lblTotal);
+    clear(lblBP);
+    clear(shpTBP);
+    clear(lblTBP);
+}

@@ -1,0 +1,337 @@
+#include "Statistics.h"
+
+#include "App.h"
+#include "Artwork.h"
+#include "BaccTable.h"
+#include "Currency.h"
+#include "Engine.h"
+#include "ErrorReport.h"
+#include "FocusValidation.h"
+#include "GameState.h"
+#include "KeepOnTop.h"
+#include "MDIForm1.h"
+#include "MaskedEdit.h"
+#include "MessageService.h"
+#include "RecordsHost.h"
+#include "ToolWindow.h"
+#include "Twips.h"
+
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+using platform::twips;
+using platform::twipsRect;
+
+namespace {
+
+const QString kCaption = QStringLiteral("                    S  T  A  T  I  S  T  I  C  S");
+const char* const kCountsSection = "ShoesHandsPlayed";
+const char* const kDeckKeys[5] = {"Decks 1", "Decks 2", "Decks 4", "Decks 6", "Decks 8"};
+constexpr double kHighestStake = 10'000'000;
+const QString kStakeRange = QStringLiteral("Stake Money must be 0 to $10,000,000");
+const QString kStakeBelowTotal = QStringLiteral("Cannot reduce stake money below player's total");
+
+std::string seatSection(int seat)
+{
+    return "Player" + std::to_string(seat + 1) + "Stats";
+}
+
+double storedNumber(App& app, const std::string& section, const char* key)
+{
+    return engine::readNumber(engine::fncGetPrivateProfileString(app.g, section, key));
+}
+
+// The seat's money, free or on the table.
+double currentMoney(const engine::GameState& g, int seat)
+{
+    return g.gSeatTotal[seat] + g.gBankerBetAmount[seat] + g.gPlayerBetAmount[seat] +
+           g.gTieBetAmount[seat];
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(twipsRect(left, top, width, height));
+    label->setAlignment(alignment);
+    return label;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const QString& title, int left, int top, int width, int height)
+{
+    auto* frame = new QGroupBox(title, parent);
+    frame->setGeometry(twipsRect(left, top, width, height));
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+} // namespace
+
+frmStatistics::frmStatistics(App& app, QWidget* parent) : QDialog(parent), app_(app)
+{
+    app_.statistics = this;
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(kCaption);
+    setWindowIcon(art::windowIcon());
+    setModal(true);
+    setFixedSize(twips(4650), twips(2745));
+    setFont(art::font(QStringLiteral("MS Sans Serif"), 8));
+    QPalette teal = palette();
+    teal.setColor(QPalette::Window, QColor(0, 153, 153));
+    setPalette(teal);
+    setAutoFillBackground(true);
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setGeometry(twipsRect(330, 30, 1065, 375));
+    cmdResetStats = new QPushButton(QStringLiteral("&Reset Statistics"), this);
+    cmdResetStats->setGeometry(twipsRect(1740, 30, 1905, 375));
+    QPalette red = cmdResetStats->palette();
+    red.setColor(QPalette::Button, Qt::red);
+    cmdResetStats->setPalette(red);
+    cmdResetStats->setAutoDefault(false);
+    Command1->setAutoDefault(false);
+
+    frmShoesPlayed = makeFrame(this, QStringLiteral("Shoes Played"), 60, 420, 3375, 705);
+    Label5 = makeLabel(frmShoesPlayed, QStringLiteral("1 Deck"), 60, 240, 615, 255);
+    Label7 = makeLabel(frmShoesPlayed, QStringLiteral("2 Decks"), 690, 240, 615, 255);
+    Label8 = makeLabel(frmShoesPlayed, QStringLiteral("4 Decks"), 1380, 240, 615, 255);
+    Label9 = makeLabel(frmShoesPlayed, QStringLiteral("6 Decks"), 2070, 240, 615, 255);
+    Label10 = makeLabel(frmShoesPlayed, QStringLiteral("8 Decks"), 2730, 240, 615, 255);
+    const int deckLefts[5] = {60, 720, 1410, 2070, 2730};
+    for (int i = 0; i < 5; ++i)
+        lblShoesPlayedDecks[i] = makeLabel(frmShoesPlayed, QString(), deckLefts[i], 420, 585, 255,
+                                           Qt::AlignCenter);
+
+    Frame3 = makeFrame(this, QStringLiteral("Hands"), 3630, 420, 975, 705);
+    lblHandsPlayed = makeLabel(Frame3, QString(), 90, 420, 765, 315);
+
+    Frame2 = makeFrame(this, QStringLiteral("Player Statistics"), 60, 1170, 4545, 1515);
+    const QFont heavy = art::font(QStringLiteral("Arial Black"), 9);
+    Label6 = makeLabel(Frame2, QStringLiteral("PLAYER 3"), 1770, 150, 1305, 315);
+    Label1 = makeLabel(Frame2, QStringLiteral("PLAYER 4"), 3180, 150, 1305, 315);
+    Label6->setFont(heavy);
+    Label1->setFont(heavy);
+    Label2 = makeLabel(Frame2, QStringLiteral("Initial Stake:"), 240, 450, 1400, 255);
+    Label3 = makeLabel(Frame2, QStringLiteral("Current Money:"), 240, 750, 1400, 255);
+    Label4 = makeLabel(Frame2, QStringLiteral("Winnings:"), 240, 990, 1400, 255);
+    Label12 = makeLabel(Frame2, QStringLiteral("Turnover:"), 240, 1230, 1050, 255);
+
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const int stakeLefts[2] = {1770, 3150};
+    const int moneyLefts[2] = {1710, 3090};
+    for (int seat = 0; seat < 2; ++seat) {
+        auto* entry = new platform::MaskedEdit(QStringLiteral("$########"), Frame2);
+        entry->setGeometry(twipsRect(stakeLefts[seat], 420, 1125, 315));
+        entry->setToolTip(QStringLiteral("Enter between $1 and $10,000,000 (use Tab key to exit)"));
+        entry->installEventFilter(this);
+        const auto index = static_cast<int16_t>(seat);
+        platform::onValidate(entry, [this, index](bool& cancel) { mskSteak_Validate(index, cancel); });
+        mskSteak[seat] = entry;
+        lblCurrentMoney[seat] = makeLabel(Frame2, QString(), moneyLefts[seat], 780, 1035, 255, right);
+        lblWinningsStat[seat] = makeLabel(Frame2, QString(), moneyLefts[seat], 1020, 1035, 255, right);
+    }
+    lblTurnover[0] = makeLabel(Frame2, QString(), 1290, 1260, 1455, 255, right);
+    lblTurnover[1] = makeLabel(Frame2, QString(), 2700, 1260, 1425, 255, right);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(cmdResetStats, &QPushButton::clicked, this, [this] { cmdResetStats_Click(); });
+    // The window opens with the focus on OK, so an entry's amount is taken
+    // only when the user moves into it.
+    Command1->setFocus(Qt::OtherFocusReason);
+
+    Form_Load();
+}
+
+frmStatistics::~frmStatistics()
+{
+    if (app_.statistics == this)
+        app_.statistics = nullptr;
+}
+
+void frmStatistics::Form_Load()
+{
+    platform::setKeepOnTop(this, true);
+    records::restorePosition(app_, this, "frmStatistics");
+    prcStatisticsRefresh(app_);
+}
+
+void frmStatistics::Form_Unload()
+{
+    try {
+        unloaded_ = true;
+        records::storePosition(app_, this, "frmStatistics");
+        records::releaseMenuAndButton(app_, &MDIForm1::mnuStatistics, QStringLiteral("Statistics"));
+    } catch (...) {
+        platform::ErrorReport(app_, QStringLiteral("frmStatistics_Form_Unload"));
+    }
+}
+
+void frmStatistics::done(int result)
+{
+    // OK, the close box and Escape all end here.
+    if (!unloaded_)
+        Form_Unload();
+    QDialog::done(result);
+}
+
+void frmStatistics::Command1_Click()
+{
+    close();
+}
+
+std::optional<double> frmStatistics::stakeShown(int16_t Index) const
+{
+    const QString digits = mskSteak.at(Index)->digits();
+    if (digits.isEmpty())
+        return std::nullopt;
+    return digits.toDouble();
+}
+
+bool frmStatistics::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        // Focus put back by a refused entry, or returning with the window,
+        // is no new visit of the entry.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool visit = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                           reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
+        for (int16_t i = 0; i < 2; ++i) {
+            if (watched == mskSteak[i] && visit && mskSteak[i]->hasFocus())
+                mskSteak_GotFocus(i);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmStatistics::mskSteak_GotFocus(int16_t Index)
+{
+    platform::MaskedEdit* entry = mskSteak.at(Index);
+    entry->setSelection(1, 8);
+    mOldStake = stakeShown(Index).value_or(0);
+}
+
+void frmStatistics::mskSteak_Validate(int16_t Index, bool& Cancel)
+{
+    try {
+        engine::GameState& g = app_.g;
+        platform::MaskedEdit* entry = mskSteak.at(Index);
+        const std::optional<double> amount = stakeShown(Index);
+        if (!amount) {
+            app_.messages.show(kStakeRange);
+            entry->setFocus(Qt::OtherFocusReason);
+            entry->setDigits(QStringLiteral("0"));
+            Cancel = true;
+            return;
+        }
+        if (*amount < 0 || *amount > kHighestStake) {
+            app_.messages.show(kStakeRange);
+            entry->setFocus(Qt::OtherFocusReason);
+            Cancel = true;
+            return;
+        }
+        if (mOldStake - *amount > g.gSeatTotal.at(Index)) {
+            app_.messages.show(kStakeBelowTotal);
+            entry->setFocus(Qt::OtherFocusReason);
+            Cancel = true;
+            return;
+        }
+        engine::prcWritePrivateProfileString(g, seatSection(Index), "Stake", engine::numberText(*amount));
+        g.gSeatTotal[Index] = g.gSeatTotal[Index] + *amount - mOldStake;
+        if (app_.baccTable)
+            app_.baccTable->lblPlayerTotal.at(Index)->setText(platform::formatCurrency(g.gSeatTotal[Index]));
+        lblCurrentMoney[Index]->setText(platform::formatCurrency(currentMoney(g, Index)));
+    } catch (...) {
+        platform::ErrorReport(app_, QStringLiteral("frmStatistics_mskSteak_Validate"));
+    }
+}
+
+void frmStatistics::cmdResetStats_Click()
+{
+    try {
+        using platform::MsgButtons;
+        using platform::MsgIcon;
+        using platform::MsgResult;
+        if (app_.messages.show(QStringLiteral("Are you sure you want ALL the statistics set to ZERO"),
+                               MsgIcon::Exclamation, MsgButtons::OkCancel, MsgResult::Cancel) ==
+            MsgResult::Cancel)
+            return;
+        engine::GameState& g = app_.g;
+        const std::string zero = engine::numberText(0);
+        const QString zeroMoney = platform::formatCurrency(0);
+
+        lblHandsPlayed->setText(QStringLiteral("0"));
+        engine::prcWritePrivateProfileString(g, kCountsSection, "Hands", zero);
+        for (int i = 0; i < 5; ++i) {
+            lblShoesPlayedDecks[i]->setText(QStringLiteral("0"));
+            engine::prcWritePrivateProfileString(g, kCountsSection, kDeckKeys[i], zero);
+        }
+
+        for (int seat = 0; seat < 2; ++seat) {
+            const std::string section = seatSection(seat);
+            lblCurrentMoney[seat]->setText(platform::formatCurrency(storedNumber(app_, section, "Stake")));
+            lblWinningsStat[seat]->setText(zeroMoney);
+            engine::prcWritePrivateProfileString(g, section, "Win", zero);
+            lblTurnover[seat]->setText(zeroMoney);
+            engine::prcWritePrivateProfileString(g, section, "Turnover", zero);
+
+            BaccTable* table = app_.baccTable;
+            for (BaccTable::Bet bet : {BaccTable::Bet::Tie, BaccTable::Bet::Banker, BaccTable::Bet::Player}) {
+                if (table) {
+                    table->betBox(bet, seat)->setDigits(QStringLiteral("0"));
+                    QLabel* money = table->betValueLabel(bet, seat);
+                    money->setText(QStringLiteral("0"));
+                    money->hide();
+                }
+                switch (bet) {
+                case BaccTable::Bet::Tie: g.gTieBetAmount[seat] = 0; break;
+                case BaccTable::Bet::Banker: g.gBankerBetAmount[seat] = 0; break;
+                case BaccTable::Bet::Player: g.gPlayerBetAmount[seat] = 0; break;
+                }
+            }
+
+            g.gSeatTotal[seat] = stakeShown(static_cast<int16_t>(seat)).value_or(0);
+            g.gSeatWinnings[seat] = 0;
+            if (table) {
+                table->lblPlayerTotal[seat]->setText(platform::formatCurrency(g.gSeatTotal[seat]));
+                table->lblPlayerWinnings[seat]->setText(zeroMoney);
+            }
+        }
+    } catch (...) {
+        platform::ErrorReport(app_, QStringLiteral("frmStatistics_cmdResetStats_Click"));
+    }
+}
+
+void prcStatisticsRefresh(App& app)
+{
+    try {
+        frmStatistics* window = app.statistics;
+        if (!window)
+            window = new frmStatistics(app, app.mdiForm1);  // its load refreshes it
+        engine::GameState& g = app.g;
+        window->lblHandsPlayed->setText(
+            QString::fromStdString(engine::fncGetPrivateProfileString(g, kCountsSection, "Hands")));
+        for (int i = 0; i < 5; ++i)
+            window->lblShoesPlayedDecks[i]->setText(
+                QString::fromStdString(engine::fncGetPrivateProfileString(g, kCountsSection, kDeckKeys[i])));
+        for (int seat = 0; seat < 2; ++seat) {
+            const std::string section = seatSection(seat);
+            window->mskSteak[seat]->setDigits(platform::formatCurrency(storedNumber(app, section, "Stake")));
+            window->lblWinningsStat[seat]->setText(platform::formatCurrency(storedNumber(app, section, "Win")));
+            window->lblCurrentMoney[seat]->setText(platform::formatCurrency(currentMoney(g, seat)));
+            window->lblTurnover[seat]->setText(
+                platform::formatCurrency(storedNumber(app, section, "Turnover")));
+        }
+    } catch (...) {
+        platform::ErrorReport(app, QStringLiteral("prcStatisticsRefresh"));
+    }
+}
+
+void showStatistics(App& app)
+{
+    auto* window = app.statistics ? app.statistics : new frmStatistics(app, app.mdiForm1);
+    window->exec();
+    delete window;
+}

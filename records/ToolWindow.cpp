@@ -1,0 +1,41 @@
+#include "ToolWindow.h"
+
+#include "App.h"
+#include "Engine.h"
+#include "RecordsHost.h"
+
+#include <QWidget>
+
+#include <cmath>
+#include <limits>
+
+namespace records {
+
+int readTwips(App& app, const std::string& section, const std::string& key)
+{
+    const double value = engine::readNumber(engine::fncGetPrivateProfileString(app.g, section, key));
+    // Positions are window coordinates; anything beyond them is no position at all.
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<int>::max() / 2)
+        return 0;
+    return static_cast<int>(std::lround(value));
+}
+
+void writeTwips(App& app, const std::string& section, const std::string& key, int value)
+{
+    engine::prcWritePrivateProfileString(app.g, section, key, engine::numberText(value));
+}
+
+void restorePosition(App& app, QWidget* window, const std::string& section)
+{
+    setWindowTop(window, readTwips(app, section, "Top"));
+    setWindowLeft(window, readTwips(app, section, "Left"));
+}
+
+void storePosition(App& app, QWidget* window, const std::string& section)
+{
+    const TwipsGeometry at = windowGeometry(window);
+    writeTwips(app, section, "Top", at.top);
+    writeTwips(app, section, "Left", at.left);
+}
+
+} // namespace records

@@ -1,0 +1,21 @@
+#pragma once
+// Settings shared by the record windows: numbers in twips and the Top and
+// Left of a window, read when it is created and written when it closes.
+
+#include <string>
+
+struct App;
+class QWidget;
+
+namespace records {
+
+// A stored number of twips; a missing or non-numeric value reads as 0.
+int readTwips(App& app, const std::string& section, const std::string& key);
+// Written with a leading blank when not negative.
+void writeTwips(App& app, const std::string& section, const std::string& key, int value);
+
+// Top, then Left.
+void restorePosition(App& app, QWidget* window, const std::string& section);
+void storePosition(App& app, QWidget* window, const std::string& section);
+
+} // namespace records

@@ -1,0 +1,536 @@
+#include "Options.h"
+
+#include "App.h"
+#include "AppInfo.h"
+#include "BaccTable.h"
+#include "ButtonBar.h"
+#include "CardsDealt.h"
+#include "Engine.h"
+#include "ErrorReport.h"
+#include "GameState.h"
+#include "LearnAdvice.h"
+#include "MDIForm1.h"
+#include "MessageService.h"
+#include "OptionsWindows.h"
+#include "Statistics.h"
+#include "TableHand.h"
+
+#include <QAction>
+#include <QTimer>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+// What an option does besides its check mark, its key and its flag.
+enum class OptionEffect { None, LearnArea, ListWindow, CountWindow };
+
+// One option: where it lives and what its procedure does.
+struct OptionSpec {
+    const char* procedure;    // error-report name of its procedure
+    const char* menuHandler;  // and of its menu handler
+    QAction* MDIForm1::*menu;
+    const char* buttonKey;
+    bool engine::GameState::*flag;  // null: the option has no flag
+    const char* section;
+    const char* key;
+    OptionEffect effect;
+    bool asksMidShoe;  // takes effect at the next shuffle
+};
+
+namespace {
+
+using GS = engine::GameState;
+
+// Every check-mark option, in the order start-up reads them.
+enum OptionId { Learn, CardFaceUp, CardValues, CardsDealt, CardsDealtCount, ShowScore, ShowNaturals,
+                PlayerBlue, Delay, Animation, kOptionCount };
+
+// The shoe size is read between Player Blue and Delay.
+constexpr int kShoeSizeReadBefore = Delay;
+
+const std::array<OptionSpec, kOptionCount> kOptions{{
+    {"prcLearn", "mnuLearn_Click", &MDIForm1::mnuLearn, "Learn", &GS::gLearn,
+     "File", "Learn", OptionEffect::LearnArea, false},
+    {"prcCardFaceUpDown", "mnuCardFaceUpDown_Click", &MDIForm1::mnuCardFaceUpDown, "CardFaceUp",
+     &GS::gCardFaceUp, "Card Options", "Card Face Up", OptionEffect::None, false},
+    {"prcShowCardValues", "mnuShowCardValues_Click", &MDIForm1::mnuShowCardValues, "CardValues",
+     &GS::gShowCardValues, "Card Options", "Show Card Values", OptionEffect::None, false},
+    {"prcShowCardsDealt", "mnuShowCardsDealt_Click", &MDIForm1::mnuShowCardsDealt, "CardsDealt", nullptr,
+     "Card Options", "Show Cards Dealt", OptionEffect::ListWindow, false},
+    {"prcShowCardsDealtCount", "mnuShowCardsDealtCount_Click", &MDIForm1::mnuShowCardsDealtCount,
+     "CardsDealtCount", &GS::gShowCardsDealtCount, "Card Options", "Show Cards Dealt Count",
+     OptionEffect::CountWindow, false},
+    {"prcShowScore", "mnuShowScore_Click", &MDIForm1::mnuShowScore, "ShowScore", &GS::gShowScore,
+     "Marking Options", "Show Score", OptionEffect::None, false},
+    {"prcShowNaturals", "mnuShowNaturals_Click", &MDIForm1::mnuShowNaturals, "ShowNaturals",
+     &GS::gShowNaturals, "Marking Options", "Show Naturals", OptionEffect::None, false},
+    {"prcPlayerBlue", "mnuPlayerBlue_Click", &MDIForm1::mnuPlayerBlue, "PlayerBlue", &GS::gPlayerBlue,
+     "Player Blue", "PlayerBlue", OptionEffect::None, true},
+    {"prcDelay", "mnuDealDelay_Click", &MDIForm1::mnuDealDelay, "Delay", &GS::gDealDelay,
+     "Deal", "Delay", OptionEffect::None, false},
+    {"prcAnimation", "mnuDealAnimation_Click", &MDIForm1::mnuDealAnimation, "Animation", &GS::gDealAnimation,
+     "Deal", "Animation", OptionEffect::None, false},
+}};
+
+// The deck counts by menu index, with their buttons.
+struct DeckChoice {
+    int16_t decks;
+    const char* buttonKey;
+};
+constexpr std::array<DeckChoice, 5> kDeckChoices{{
+    {1, "Decks1"}, {2, "Decks2"}, {4, "Decks4"}, {6, "Decks6"}, {8, "Decks8"},
+}};
+// What start-up uses when the stored count is none of the five.
+constexpr int16_t kDefaultDecks = 8;
+
+std::optional<int> deckIndex(int decks)
+{
+    for (int i = 0; i < int(kDeckChoices.size()); ++i)
+        if (kDeckChoices[i].decks == decks)
+            return i;
+    return std::nullopt;
+}
+
+const char* const kShoeSizeSection = "Shoe Size";
+const char* const kDecksKey = "Decks";
+const char* const kRevealSection = "Reveal";
+const char* const kArrowsKey = "Arrows";
+const QString kArrowsButton = QStringLiteral("RevealArrows");
+const QString kHandsButton = QStringLiteral("RevealHands");
+const QString kStatisticsButton = QStringLiteral("Statistics");
+const QString kSelectaShoeButton = QStringLiteral("SelectaShoe");
+const QString kOptionsButton = QStringLiteral("Options");
+
+// The toolbar's keys in the order they are compared, exact case; the first
+// match runs.
+struct ToolbarAction {
+    const char* key;
+    void (*run)(Options&);
+};
+template <int Decks>
+void chooseDecks(Options& o)
+{
+    o.prcDecksButtonWarning(Decks, QStringLiteral("Decks%1").arg(Decks));
+}
+const ToolbarAction kToolbarActions[] = {
+    {"Learn", [](Options& o) { o.prcLearn(); }},
+    {"CardFaceUp", [](Options& o) { o.prcCardFaceUpDown(); }},
+    {"CardValues", [](Options& o) { o.prcShowCardValues(); }},
+    {"CardsDealt", [](Options& o) { o.prcShowCardsDealt(); }},
+    {"CardsDealtCount", [](Options& o) { o.prcShowCardsDealtCount(); }},
+    {"ShowScore", [](Options& o) { o.prcShowScore(); }},
+    {"ShowNaturals", [](Options& o) { o.prcShowNaturals(); }},
+    {"PlayerBlue", [](Options& o) { o.prcPlayerBlue(); }},
+    {"Decks1", chooseDecks<1>},
+    {"Decks2", chooseDecks<2>},
+    {"Decks4", chooseDecks<4>},
+    {"Decks6", chooseDecks<6>},
+    {"Decks8", chooseDecks<8>},
+    {"Delay", [](Options& o) { o.prcDelay(); }},
+    {"Animation", [](Options& o) { o.prcAnimation(); }},
+    {"RevealArrows", [](Options& o) { o.prcSetRevealIcons(); }},
+    {"RevealHands", [](Options& o) { o.prcSetRevealIcons(); }},
+    {"Statistics", [](Options& o) { o.prcStatistics(); }},
+    {"SelectaShoe", [](Options& o) { o.prcSelectaShoe(); }},
+    {"Options", [](Options& o) { o.prcOptions(); }},
+};
+
+std::string readKey(const App& app, const char* section, const char* key)
+{
+    return engine::fncGetPrivateProfileString(app.g, section, key);
+}
+
+void writeKey(const App& app, const char* section, const char* key, const std::string& value)
+{
+    engine::prcWritePrivateProfileString(app.g, section, key, value);
+}
+
+// The stored deck count as a whole number; a value beyond the 16-bit range
+// counts as no count at all.
+int16_t storedDecks(const std::string& text)
+{
+    const double value = std::nearbyint(engine::readNumber(text));
+    if (!(value >= std::numeric_limits<int16_t>::min() && value <= std::numeric_limits<int16_t>::max()))
+        return 0;
+    return static_cast<int16_t>(value);
+}
+
+void invertCheck(QAction* item)
+{
+    item->setChecked(!item->isChecked());
+}
+
+} // namespace
+
+Options::Options(App& a, MDIForm1& f) : app(a), form(f) {}
+
+Options::~Options() = default;
+
+template <typename Body>
+void Options::guarded(const char* name, Body&& body)
+{
+    try {
+        body();
+    } catch (const platform::ErrorReported&) {
+        throw;  // already reported further in
+    } catch (...) {
+        platform::ErrorReport(app, QStringLiteral("MDIForm1_") + QLatin1String(name));
+    }
+}
+
+// --- Shared steps -----------------------------------------------------------------
+
+bool Options::shoeUnderWay() const
+{
+    const int s = app.g.gCurrentShoe;
+    return app.g.gShoeShuffled[s] && !app.g.gShoeEnded[s];
+}
+
+bool Options::confirmMidShoeChange()
+{
+    if (!shoeUnderWay())
+        return true;
+    return app.messages.show(QStringLiteral("Note! change effective only after end of shoe"),
+                             platform::MsgIcon::Exclamation, platform::MsgButtons::OkCancel,
+                             platform::MsgResult::Cancel, platform::programTitle())
+        == platform::MsgResult::Ok;
+}
+
+void Options::toggleButton(const QString& key)
+{
+    ButtonBar* bar = form.gActiveToolbar;
+    bar->setPressed(key, !bar->isPressed(key));
+}
+
+// --- Check-mark options -----------------------------------------------------------
+
+void Options::applyOption(const OptionSpec& option)
+{
+    QAction* item = form.*(option.menu);
+    invertCheck(item);
+    const bool checked = item->isChecked();
+    writeKey(app, option.section, option.key, engine::flagText(checked));
+    if (option.flag)
+        app.g.*(option.flag) = !(app.g.*(option.flag));
+
+    switch (option.effect) {
+    case OptionEffect::None:
+        break;
+    case OptionEffect::LearnArea:
+        if (app.baccTable)
+            setLearnAreaShown(*app.baccTable, app.g.gLearn);
+        break;
+    case OptionEffect::ListWindow:
+        if (checked)
+            cardsDealtWindow(app).show();
+        else if (app.cardsDealt)
+            app.cardsDealt->hide();
+        break;
+    case OptionEffect::CountWindow:
+        if (checked)
+            LoadlstCardsDealtCount(app);
+        else if (app.cardsDealtCount)
+            app.cardsDealtCount->hide();
+        break;
+    }
+}
+
+void Options::runOption(const OptionSpec& option)
+{
+    guarded(option.procedure, [&] {
+        if (option.asksMidShoe && !confirmMidShoeChange()) {
+            // The toolbar has already toggled the button: undo it.
+            toggleButton(QString::fromLatin1(option.buttonKey));
+            return;
+        }
+        applyOption(option);
+    });
+}
+
+void Options::menuOption(const OptionSpec& option)
+{
+    guarded(option.menuHandler, [&] {
+        if (option.asksMidShoe) {
+            // Asked once here; the procedure's steps follow without asking again.
+            if (!confirmMidShoeChange())
+                return;
+            applyOption(option);
+        } else {
+            runOption(option);
+        }
+        toggleButton(QString::fromLatin1(option.buttonKey));
+    });
+}
+
+void Options::readOption(const OptionSpec& option)
+{
+    const bool on = engine::readNotFalse(readKey(app, option.section, option.key));
+    (form.*(option.menu))->setChecked(on);
+    if (option.flag)
+        app.g.*(option.flag) = on;
+    if (option.effect == OptionEffect::CountWindow && on)
+        LoadlstCardsDealtCount(app);
+    form.gActiveToolbar->setPressed(QString::fromLatin1(option.buttonKey), on);
+}
+
+void Options::prcLearn() { runOption(kOptions[Learn]); }
+void Options::prcCardFaceUpDown() { runOption(kOptions[CardFaceUp]); }
+void Options::prcShowCardValues() { runOption(kOptions[CardValues]); }
+void Options::prcShowCardsDealt() { runOption(kOptions[CardsDealt]); }
+void Options::prcShowCardsDealtCount() { runOption(kOptions[CardsDealtCount]); }
+void Options::prcShowScore() { runOption(kOptions[ShowScore]); }
+void Options::prcShowNaturals() { runOption(kOptions[ShowNaturals]); }
+void Options::prcPlayerBlue() { runOption(kOptions[PlayerBlue]); }
+void Options::prcDelay() { runOption(kOptions[Delay]); }
+void Options::prcAnimation() { runOption(kOptions[Animation]); }
+
+void Options::mnuLearn_Click() { menuOption(kOptions[Learn]); }
+void Options::mnuCardFaceUpDown_Click() { menuOption(kOptions[CardFaceUp]); }
+void Options::mnuShowCardValues_Click() { menuOption(kOptions[CardValues]); }
+void Options::mnuShowCardsDealt_Click() { menuOption(kOptions[CardsDealt]); }
+void Options::mnuShowCardsDealtCount_Click() { menuOption(kOptions[CardsDealtCount]); }
+void Options::mnuShowScore_Click() { menuOption(kOptions[ShowScore]); }
+void Options::mnuShowNaturals_Click() { menuOption(kOptions[ShowNaturals]); }
+void Options::mnuPlayerBlue_Click() { menuOption(kOptions[PlayerBlue]); }
+void Options::mnuDealDelay_Click() { menuOption(kOptions[Delay]); }
+void Options::mnuDealAnimation_Click() { menuOption(kOptions[Animation]); }
+
+// --- Reveal mode ------------------------------------------------------------------
+
+void Options::loadRevealPointers(bool arrows)
+{
+    if (!app.baccTable)
+        return;
+    if (arrows)
+        app.baccTable->hand().prcLoadArrows();
+    else
+        app.baccTable->hand().prcLoadHands();
+}
+
+void Options::showRevealMode(bool arrows)
+{
+    ButtonBar* bar = form.gActiveToolbar;
+    form.mnuArrows->setChecked(arrows);
+    bar->setPressed(kArrowsButton, arrows);
+    form.mnuHands->setChecked(!arrows);
+    bar->setPressed(kHandsButton, !arrows);
+}
+
+void Options::prcSetRevealIcons()
+{
+    guarded("prcSetRevealIcons", [&] {
+        invertCheck(form.mnuArrows);
+        invertCheck(form.mnuHands);
+        const bool arrows = form.mnuArrows->isChecked();
+        writeKey(app, kRevealSection, kArrowsKey, engine::flagText(arrows));
+        loadRevealPointers(arrows);
+        // Whichever item or button was chosen, the buttons show the mode now in force.
+        showRevealMode(arrows);
+    });
+}
+
+void Options::mnuArrows_Click()
+{
+    guarded("mnuArrows_Click", [&] { prcSetRevealIcons(); });
+}
+
+void Options::mnuHands_Click()
+{
+    guarded("mnuHands_Click", [&] { prcSetRevealIcons(); });
+}
+
+// --- Statistics, shoe selector, general options --------------------------------------
+
+void Options::prcStatistics()
+{
+    guarded("prcStatistics", [&] {
+        invertCheck(form.mnuStatistics);
+        if (form.mnuStatistics->isChecked())
+            showStatistics(app);  // returns when the window has closed
+        else if (app.statistics)
+            app.statistics->hide();
+    });
+}
+
+void Options::mnuStatistics_Click()
+{
+    guarded("mnuStatistics_Click", [&] {
+        // Pressed first, so that it shows pressed while the window is open.
+        toggleButton(kStatisticsButton);
+        prcStatistics();
+    });
+}
+
+void Options::prcSelectaShoe()
+{
+    guarded("prcSelectaShoe", [&] {
+        if (!mSelectaShoe)
+            mSelectaShoe = std::make_unique<frmSelectaShoe>(&form);
+        mSelectaShoe->setVisible(!mSelectaShoe->isVisible());
+    });
+}
+
+void Options::closeSelectaShoe()
+{
+    mSelectaShoe.reset();
+}
+
+void Options::prcOptions()
+{
+    guarded("prcOptions", [&] {
+        invertCheck(form.mnuOptions);
+        if (form.mnuOptions->isChecked()) {
+            frmKaNori window(&form);
+            window.exec();
+        }
+    });
+}
+
+void Options::mnuOptions_Click()
+{
+    guarded("mnuOptions_Click", [&] {
+        toggleButton(kOptionsButton);
+        prcOptions();
+    });
+}
+
+// --- Toolbars ---------------------------------------------------------------------
+
+void Options::tlbrMDIForm1_ButtonClick(const QString& key)
+{
+    guarded("tlbrMDIForm1_ButtonClick", [&] {
+        for (const ToolbarAction& action : kToolbarActions) {
+            if (key == QLatin1String(action.key)) {
+                action.run(*this);
+                return;
+            }
+        }
+    });
+}
+
+void Options::tlbrMDIForm2_ButtonClick(const QString& key)
+{
+    tlbrMDIForm1_ButtonClick(key);
+}
+
+void Options::mnuLargeButtons_Click()
+{
+    guarded("mnuLargeButtons_Click", [&] {
+        invertCheck(form.mnuLargeButtons);
+        const bool large = form.mnuLargeButtons->isChecked();
+        writeKey(app, "Options", "Large Buttons", engine::flagText(large));
+        form.tlbrMDIForm1->setEnabled(large);
+        form.tlbrMDIForm1->setVisible(large);
+        form.tlbrMDIForm2->setEnabled(!large);
+        form.tlbrMDIForm2->setVisible(!large);
+        form.gActiveToolbar = large ? form.tlbrMDIForm1 : form.tlbrMDIForm2;
+        // The toolbar now shown has never been kept in step: read everything again.
+        prcSetMenusAndButtons();
+    });
+}
+
+// --- Start-up reading and the one-shot timer ------------------------------------------
+
+void Options::prcSetMenusAndButtons()
+{
+    guarded("prcSetMenusAndButtons", [&] {
+        for (int id = 0; id < kOptionCount; ++id) {
+            if (id == kShoeSizeReadBefore)
+                readShoeSize();
+            readOption(kOptions[id]);
+        }
+
+        form.gActiveToolbar->setPressed(kStatisticsButton, form.mnuStatistics->isChecked());
+
+        // The shoe selector and the general options are never offered.
+        for (ButtonBar* bar : {form.tlbrMDIForm1, form.tlbrMDIForm2}) {
+            for (const QString& key : {kSelectaShoeButton, kOptionsButton}) {
+                if (QAction* button = bar->button(key)) {
+                    button->setVisible(false);
+                    button->setEnabled(false);
+                }
+            }
+        }
+        form.mnuOptions->setEnabled(false);
+        form.mnuOptions->setVisible(false);
+        form.mnuSep6->setVisible(false);
+
+        form.Timer1->start();
+    });
+}
+
+void Options::readShoeSize()
+{
+    engine::GameState& g = app.g;
+    for (int16_t& decks : g.gDecksPerShoe)
+        decks = storedDecks(readKey(app, kShoeSizeSection, kDecksKey));
+    for (QAction* item : form.mnuShoeSizeDecks)
+        item->setChecked(false);
+
+    int16_t decks = g.gDecksPerShoe[g.gCurrentShoe];
+    if (!deckIndex(decks)) {
+        // No usable count stored: every slot plays the full shoe.
+        g.gDecksPerShoe.fill(kDefaultDecks);
+        decks = kDefaultDecks;
+    }
+    prcDecks(decks, QString::fromLatin1(kDeckChoices[*deckIndex(decks)].buttonKey));
+}
+
+void Options::Timer1_Timer()
+{
+    guarded("Timer1_Timer", [&] {
+        form.Timer1->stop();
+
+        const int16_t decks = app.g.gDecksPerShoe[app.g.gCurrentShoe];
+        if (const std::optional<int> index = deckIndex(decks))
+            prcDecks(decks, QString::fromLatin1(kDeckChoices[*index].buttonKey));
+
+        const bool arrows = engine::readNotFalse(readKey(app, kRevealSection, kArrowsKey));
+        showRevealMode(arrows);
+        loadRevealPointers(arrows);
+    });
+}
+
+// --- Shoe size --------------------------------------------------------------------
+
+void Options::prcDecks(int16_t decks, const QString& buttonKey)
+{
+    guarded("prcDecks", [&] {
+        app.g.gDecksPerShoe[app.g.gCurrentShoe] = decks;
+        const int index = deckIndex(decks).value_or(-1);
+        for (int i = 0; i < int(form.mnuShoeSizeDecks.size()); ++i)
+            form.mnuShoeSizeDecks[i]->setChecked(i == index);
+        writeKey(app, kShoeSizeSection, kDecksKey, engine::numberText(decks));
+        form.gActiveToolbar->setPressed(buttonKey, true);
+        form.gLastDecksButton = decks;
+    });
+}
+
+void Options::prcDecksButtonWarning(int16_t decks, const QString& buttonKey)
+{
+    guarded("prcDecksButtonWarning", [&] {
+        if (!confirmMidShoeChange()) {
+            // Back to the button pressed before the click. Releasing first keeps
+            // it pressed when the click was on that same button.
+            ButtonBar* bar = form.gActiveToolbar;
+            bar->setPressed(buttonKey, false);
+            bar->setPressed(QStringLiteral("Decks%1").arg(form.gLastDecksButton), true);
+            return;
+        }
+        prcDecks(decks, buttonKey);
+    });
+}
+
+void Options::mnuShoeSizeDecks_Click(int16_t index)
+{
+    guarded("mnuShoeSizeDecks_Click", [&] {
+        if (index < 0 || index >= int16_t(kDeckChoices.size()))
+            return;
+        if (!confirmMidShoeChange())
+            return;
+        const DeckChoice& choice = kDeckChoices[index];
+        prcDecks(choice.decks, QString::fromLatin1(choice.buttonKey));
+    });
+}

@@ -1,0 +1,163 @@
+// The Deal buttons: one hand revealed on the table, or a run of hands
+// settled one after another with no cards shown.
+
+#include "TableHand.h"
+
+#include "BaccTable.h"
+#include "Engine.h"
+#include "MDIForm1.h"
+#include "Shape.h"
+#include "Statistics.h"
+
+#include "App.h"
+#include "MaskedEdit.h"
+#include "MessageService.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::MsgResult;
+
+void TableHand::duokkortos_Click(int16_t index)
+{
+    reported("Baccarat table duokkortos_Click", [&] {
+        auto& g = app_.g;
+        const int16_t shoe = g.gCurrentShoe;
+        BaccTable& t = table_;
+
+        if (!g.gShoeShuffled[shoe]) {
+            app_.messages.show(QStringLiteral("Shoe is not yet shuffled"), MsgIcon::Critical);
+            return;
+        }
+        for (int seat = 0; seat < 2; ++seat) {
+            if (betUnits(seat, int(BaccTable::Bet::Banker)) != 0 && betUnits(seat, int(BaccTable::Bet::Player)) != 0) {
+                app_.messages.show(QStringLiteral("Player %1must bet only on Banker OR Player").arg(seat + 1),
+                                   MsgIcon::Exclamation);
+                return;
+            }
+        }
+
+        t.mCardsOnTable = false;
+        g.gBusy = true;
+        t.prcMarkCardTimersOn();
+        t.CardsInvisible();
+        t.ResultsInvisible();
+
+        if (index == 0) {
+            const double typed = engine::readNumber(t.mskHandsAtaTime->digits().toStdString());
+            g.gHandsToDeal = static_cast<int16_t>(std::clamp(std::nearbyint(typed), 0.0, 99.0));
+        } else {
+            g.gHandsToDeal = kFixedHands[index];
+        }
+        // A box left at 0 by a refused entry still deals one hand: with none
+        // dealt, the reveal would show and settle the previous hand again.
+        g.gHandsToDeal = std::max<int16_t>(g.gHandsToDeal, 1);
+        const bool run = g.gHandsToDeal > 1;
+
+        lockTable();
+
+        int16_t n = 1;
+        int16_t dealt = 0;
+        while (!g.gShoeEnded[shoe] && n <= g.gHandsToDeal) {
+            engine::ZNEW_DealHand(g, shoe);
+            ++g.gHandsDealt[shoe];  // before the settlement: the marking card numbers the hand
+            if (run)
+                prcSettleSeats();
+            ++n;
+            ++dealt;
+            if (run) {
+                if (!g.gShoeEnded[shoe] && n <= g.gHandsToDeal)
+                    replaceLosingBets();
+                else
+                    clearLosingBets();
+            }
+        }
+
+        if (run) {
+            app_.messages.show(QStringLiteral("%1 hands have just been dealt").arg(dealt), MsgIcon::Information);
+            g.gBusy = false;
+        } else {
+            revealHand();
+            prcSettleSeats();
+            if (g.gShoeEnded[shoe])
+                clearLosingBets();  // so that the end of the shoe returns only the bets that stand
+            t.mBlinkCount = 0;
+            t.Timer1->start();
+        }
+
+        if (!g.gShoeEnded[shoe] && run)
+            unlockAfterRun();
+        t.mskHandsAtaTime->setDigits(QStringLiteral("1"));
+        if (g.gShoeLastHand[shoe])
+            t.FormLastHand->show();
+        if (g.gShoeEnded[shoe])
+            prcEndOfShoe();
+        if (app_.mdiForm1 && app_.mdiForm1->mnuStatistics && app_.mdiForm1->mnuStatistics->isChecked())
+            prcStatisticsRefresh(app_);
+    });
+}
+
+void TableHand::lockTable()
+{
+    auto& g = app_.g;
+    BaccTable& t = table_;
+    if (g.gHandsToDeal == 1) {
+        t.Label1->show();
+        t.Label2->show();
+        t.shpCardDealBG[1]->show();
+        t.shpCardDealBG[0]->show();
+    }
+    t.txtsetfocus->setFocus();
+    for (auto* button : t.duokkortos)
+        button->hide();
+    t.mskHandsAtaTime->hide();
+    t.mskHandsAtaTime->setEnabled(false);
+    t.maisyk->hide();
+    t.maisyk->setEnabled(false);
+    t.txtUnitValue->setEnabled(false);
+
+    for (int seat = 0; seat < 2; ++seat) {
+        for (auto* label : {t.lblPWin[seat], t.lblBWin[seat], t.lblTWin[seat], t.lblPLose[seat],
+                            t.lblBLose[seat], t.lblTLose[seat]})
+            label->hide();
+        for (auto bet : {BaccTable::Bet::Tie, BaccTable::Bet::Player, BaccTable::Bet::Banker})
+            if (betUnits(seat, int(bet)) == 0)
+                t.betValueLabel(bet, seat)->hide();
+        for (auto bet : {BaccTable::Bet::Tie, BaccTable::Bet::Banker, BaccTable::Bet::Player})
+            t.betBox(bet, seat)->setEnabled(false);
+        const auto seatChips = chips(seat);
+        for (auto* chip : seatChips)
+            chip->hide();
+        for (auto* chip : seatChips)
+            chip->setEnabled(false);
+    }
+
+    // A single hand in squeeze mode leaves the advice area to the reveal.
+    if (g.gHandsToDeal > 1 || g.gCardFaceUp) {
+        t.shpCardNeedP->hide();
+        t.shpCardNeedB->hide();
+        t.lblCardNeedP->hide();
+        t.lblCardNeedB->hide();
+    }
+}
+
+void TableHand::unlockAfterRun()
+{
+    BaccTable& t = table_;
+    t.prcBettingEnableDisable(true);
+    t.maisyk->show();
+    t.maisyk->setEnabled(true);
+    for (auto* button : t.duokkortos)
+        button->show();
+    t.mskHandsAtaTime->show();
+    t.mskHandsAtaTime->setEnabled(true);
+    t.duokkortos[0]->setFocus();
+}

@@ -1,0 +1,84 @@
+// The Shuffle button: a new shoe, with a question first when the shoe in
+// play has not ended.
+
+#include "TableHand.h"
+
+#include "BaccTable.h"
+#include "Engine.h"
+
+#include "App.h"
+#include "MaskedEdit.h"
+#include "MessageService.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::MsgResult;
+
+void TableHand::maisyk_Click()
+{
+    reported("Baccarat table maisyk_Click", [&] {
+        const auto& g = app_.g;
+        if (!g.gShoeEnded[g.gCurrentShoe]) {
+            const auto answer = app_.messages.show(QStringLiteral("Not at end of shoe"), MsgIcon::Exclamation,
+                                                   MsgButtons::OkCancel, MsgResult::Cancel);
+            if (answer == MsgResult::Cancel)
+                return;
+        }
+        prcNewShoe();
+    });
+}
+
+void TableHand::prcNewShoe()
+{
+    reported("Baccarat table maisyk_Click", [&] {
+        auto& g = app_.g;
+        BaccTable& t = table_;
+        const int16_t shoe = g.gCurrentShoe;
+
+        t.prcBettingEnableDisable(false);
+        g.gBusy = true;
+        t.prcMarkCardTimersOn();
+        t.lblNaturalP->hide();
+        t.lblNaturalB->hide();
+        if (t.isVisible())
+            t.setFocus();
+        t.maisyk->hide();
+        t.mskHandsAtaTime->hide();
+        t.mskHandsAtaTime->setEnabled(false);
+        t.txtUnitValue->setEnabled(true);
+        for (auto* button : t.duokkortos)
+            button->hide();
+        for (auto* banner : t.lblShuffleInProgress)
+            banner->show();
+
+        t.CardsInvisible();
+        t.ResultsInvisible();
+        for (auto* label : {t.PTotal, t.BTotal, t.WinP, t.WinB, t.TieResultP, t.TieResultB})
+            label->hide();
+        t.PTotal->setText(QStringLiteral("0"));
+        t.BTotal->setText(QStringLiteral("0"));
+        t.FormLastHand->hide();
+        t.FormEndofShoe->hide();
+        t.mskHandsAtaTime->setDigits(QStringLiteral("1"));
+        for (int seat = 0; seat < 2; ++seat)
+            for (auto* label : {t.lblPWin[seat], t.lblBWin[seat], t.lblTWin[seat], t.lblPLose[seat],
+                                t.lblBLose[seat], t.lblTLose[seat]})
+                label->hide();
+
+        // The shoe is booked under the deck count in force now, even if the
+        // user picks another during the pause.
+        g.gShoeDecksDealt[shoe] = g.gDecksPerShoe[shoe];
+        pause(2);
+        engine::Shuffle(g, shoe);
+        g.gBusy = false;
+
+        for (auto* banner : t.lblShuffleInProgress)
+            banner->hide();
+        t.EH_prcTableStatus(shoe);
+        if (t.isVisible())
+            t.duokkortos[0]->setFocus();
+    });
+}

@@ -1,0 +1,236 @@
+// The real program under a virtual X server, in an empty program folder of its
+// own: start screen, main window, a second copy that only brings the first to
+// the front, and a shut-down that writes the settings file.
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Polls until ready() holds or the time is up; sleeps between tries.
+bool waitUntil(const std::function<bool()>& ready, std::chrono::milliseconds limit)
+{
+    QDeadlineTimer deadline(limit);
+    while (!deadline.hasExpired()) {
+        if (ready())
+            return true;
+        QThread::msleep(50);
+    }
+    return ready();
+}
+
+class VirtualDisplay {
+public:
+    ~VirtualDisplay()
+    {
+        if (server_.state() != QProcess::NotRunning) {
+            server_.terminate();
+            if (!server_.waitForFinished(3000))
+                server_.kill();
+            server_.waitForFinished(1000);
+        }
+    }
+
+    // Starts Xvfb on the first free display number.
+    bool start(const QString& program)
+    {
+        for (int number = 91; number < 160; ++number) {
+            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
+            if (QFileInfo::exists(socket) || QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+                continue;
+            server_.start(program, {QStringLiteral(":%1").arg(number), QStringLiteral("-screen"), QStringLiteral("0"),
+                                    QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            if (!server_.waitForStarted(3000))
+                return false;
+            if (waitUntil([&] { return QFileInfo::exists(socket) || server_.state() == QProcess::NotRunning; }, 5s)
+                && server_.state() == QProcess::Running) {
+                name_ = QStringLiteral(":%1").arg(number);
+                return true;
+            }
+            server_.waitForFinished(1000);  // lost a race for that number: try the next
+        }
+        return false;
+    }
+
+    QString name() const { return name_; }
+
+private:
+    QProcess server_;
+    QString name_;
+};
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            GTEST_SKIP() << "Xvfb is not installed";
+        xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        ASSERT_FALSE(xdotool_.isEmpty()) << "xdotool is missing (scripts/setup.sh installs it)";
+        ASSERT_TRUE(folder_.isValid() && runtime_.isValid());
+        ASSERT_TRUE(display_.start(xvfb)) << "no virtual display could be started";
+
+        program_ = QDir(folder_.path()).filePath(QStringLiteral("orvale-baccarat"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVALE_PROGRAM), program_));
+
+        environment_ = QProcessEnvironment::systemEnvironment();
+        environment_.insert(QStringLiteral("DISPLAY"), display_.name());
+        environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        environment_.insert(QStringLiteral("ORVALE_TRACE_STARTUP"), QStringLiteral("1"));
+        environment_.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment_.remove(QStringLiteral("XAUTHORITY"));
+    }
+
+    void TearDown() override
+    {
+        for (QProcess* copy : {&first_, &second_}) {
+            if (copy->state() != QProcess::NotRunning) {
+                copy->kill();
+                copy->waitForFinished(3000);
+            }
+        }
+    }
+
+    void startCopy(QProcess& copy)
+    {
+        copy.setProcessEnvironment(environment_);
+        copy.setWorkingDirectory(folder_.path());
+        copy.setProcessChannelMode(QProcess::SeparateChannels);
+        copy.start(program_, {});
+        ASSERT_TRUE(copy.waitForStarted(5000));
+    }
+
+    QString xdotool(const QStringList& arguments)
+    {
+        QProcess tool;
+        tool.setProcessEnvironment(environment_);
+        tool.start(xdotool_, arguments);
+        tool.waitForFinished(5000);
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+
+    // The first window whose name matches the pattern, or empty.
+    QString findWindow(const QString& pattern)
+    {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern})
+            .section(QLatin1Char('\n'), 0, 0);
+    }
+
+    QString waitForWindow(const QString& pattern)
+    {
+        QString id;
+        waitUntil([&] { return !(id = findWindow(pattern)).isEmpty(); }, 15s);
+        return id;
+    }
+
+    // Keys typed into a window, through the X server's test extension.
+    void typeInto(const QString& window, const QStringList& keys)
+    {
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        for (const QString& key : keys) {
+            xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
+            QThread::msleep(300);
+        }
+    }
+
+    static bool traced(QProcess& copy, QString& output, const char* milestone)
+    {
+        copy.waitForReadyRead(50);
+        output += QString::fromUtf8(copy.readAllStandardOutput());
+        return output.contains(QLatin1String(milestone));
+    }
+
+    // The "key=value" lines of a section of the settings file, in file order.
+    QStringList keysOf(const QString& section) const
+    {
+        QFile file(QDir(folder_.path()).filePath(QStringLiteral("BACCARAT.INI")));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList keys;
+        bool inside = false;
+        for (const QString& raw : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            const QString line = raw.trimmed();
+            if (line.startsWith(QLatin1Char('[')))
+                inside = line.compare(QLatin1Char('[') + section + QLatin1Char(']'), Qt::CaseInsensitive) == 0;
+            else if (inside && line.contains(QLatin1Char('=')))
+                keys << line;
+        }
+        return keys;
+    }
+
+    QTemporaryDir folder_;
+    QTemporaryDir runtime_;
+    VirtualDisplay display_;
+    QString xdotool_;
+    QString program_;
+    QProcessEnvironment environment_;
+    QProcess first_;
+    QProcess second_;
+};
+
+TEST_F(EndToEnd, StartsASingleCopyAndShutsDownWritingTheSettings)
+{
+    // An empty program folder: no settings file, so the start screen shows.
+    startCopy(first_);
+    const QString startScreen = waitForWindow(QStringLiteral("^Orvale Baccarat - Welcome$"));
+    ASSERT_FALSE(startScreen.isEmpty()) << "the start screen did not appear";
+    typeInto(startScreen, {QStringLiteral("s")});
+
+    const QString mainWindow = waitForWindow(QStringLiteral("^Orvale Baccarat$"));
+    ASSERT_FALSE(mainWindow.isEmpty()) << "no window titled \"Orvale Baccarat\"";
+    QString firstOutput;
+    ASSERT_TRUE(waitUntil([&] { return traced(first_, firstOutput, "main window painted"); }, 10s));
+
+    // A second copy asks the first to come to the front and ends without a window.
+    QElapsedTimer secondRun;
+    secondRun.start();
+    startCopy(second_);
+    ASSERT_TRUE(second_.waitForFinished(10000)) << "the second copy did not end";
+    EXPECT_LT(secondRun.elapsed(), 3000) << "the second copy should end at once";
+    EXPECT_EQ(second_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second_.exitCode(), 0);
+    const QString secondOutput = QString::fromUtf8(second_.readAllStandardOutput());
+    EXPECT_FALSE(secondOutput.contains(QLatin1String("painted"))) << secondOutput.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return traced(first_, firstOutput, "activation requested"); }, 5s));
+    EXPECT_EQ(first_.state(), QProcess::Running);
+
+    // File > Exit by its access letters.
+    typeInto(mainWindow, {QStringLiteral("alt+f"), QStringLiteral("x")});
+    ASSERT_TRUE(first_.waitForFinished(15000)) << "the program did not end";
+    EXPECT_EQ(first_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first_.exitCode(), 0);
+
+    const QRegularExpression number(QStringLiteral("^(Top|Left|Height|Width)= ?-?\\d+$"));
+    const QStringList mainKeys = keysOf(QStringLiteral("MDIForm1"));
+    ASSERT_EQ(mainKeys.size(), 4) << mainKeys.join(QLatin1Char(' ')).toStdString();
+    const char* const order[] = {"Top=", "Left=", "Height=", "Width="};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(mainKeys[i].startsWith(QLatin1String(order[i]))) << mainKeys[i].toStdString();
+        EXPECT_TRUE(number.match(mainKeys[i]).hasMatch()) << mainKeys[i].toStdString();
+    }
+    EXPECT_GE(mainKeys[3].section(QLatin1Char('='), 1).trimmed().toInt(), 1280 * 15)
+        << "the main window covers the screen";
+
+    const QStringList tableKeys = keysOf(QStringLiteral("frmBaccTable"));
+    ASSERT_EQ(tableKeys.size(), 4) << tableKeys.join(QLatin1Char(' ')).toStdString();
+    for (const QString& key : tableKeys)
+        EXPECT_TRUE(number.match(key).hasMatch()) << key.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,242 @@
+// Dealing one hand: the drawing rules, the record, the listing and the cut card.
+
+#include "ConstructedShoe.h"
+#include "Engine.h"
+#include "ProcedureError.h"
+#include "RecordingHooks.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using enginetest::cardId;
+using enginetest::layShoe;
+using enginetest::pointRank;
+using enginetest::RecordingHooks;
+
+namespace {
+
+// The Banker's rule as the rule card prints it. Rows: the Banker's two-card
+// total 0 to 7. First column: the Player stood; then the Player's third-card
+// point 0 to 9. D draws, S stands.
+constexpr const char* kBankerCard[8] = {
+    "D DDDDDDDDDD", "D DDDDDDDDDD", "D DDDDDDDDDD", "D DDDDDDDDSD",
+    "D SSDDDDDDSS", "D SSSSDDDDSS", "S SSSSSSDDSS", "S SSSSSSSSSS",
+};
+
+struct DealFixture : ::testing::Test {
+    GameState state;
+    RecordingHooks hooks{&state};
+
+    void SetUp() override { state.hooks = &hooks; }
+};
+
+TEST_F(DealFixture, DrawingRulesOverEveryTwoCardTotalAndThirdCard)
+{
+    int checked = 0;
+    for (int player = 0; player <= 9; ++player) {
+        for (int banker = 0; banker <= 9; ++banker) {
+            for (int p3 = 0; p3 <= 9; ++p3) {
+                SCOPED_TRACE(testing::Message() << "Player " << player << ", Banker " << banker << ", p3 " << p3);
+                // Two-card sums above 9 on purpose: 7 + x and 6 + y.
+                const int pSecond = (player + 3) % 10;
+                const int bSecond = (banker + 4) % 10;
+                const int b3 = (player + 2 * banker + p3) % 10;
+                const bool natural = player >= 8 || banker >= 8;
+                const bool playerDraws = !natural && player <= 5;
+                const bool bankerDraws = !natural && kBankerCard[banker < 8 ? banker : 7][playerDraws ? 2 + p3 : 0] == 'D';
+
+                const int16_t p3Card = cardId(pointRank(p3, banker), 3);
+                const int16_t b3Card = cardId(pointRank(b3, player), 2, 1);
+                layShoe(state, 2,
+                        {cardId(7, 0), cardId(6, 1), cardId(pointRank(pSecond, p3), 2), cardId(pointRank(bSecond), 3),
+                         playerDraws ? p3Card : b3Card, b3Card});
+                ZNEW_DealHand(state, 2);
+
+                int playerTotal = player, bankerTotal = banker;
+                if (playerDraws)
+                    playerTotal = (player + p3) % 10;
+                if (bankerDraws)
+                    bankerTotal = (banker + b3) % 10;
+                const char* result = playerTotal > bankerTotal ? "P" : bankerTotal > playerTotal ? "B" : "T";
+
+                EXPECT_EQ(state.gPlayerTwoCardTotal[2], player);
+                EXPECT_EQ(state.gBankerTwoCardTotal[2], banker);
+                EXPECT_EQ(state.gPlayerNatural[2], player >= 8 && natural);
+                EXPECT_EQ(state.gBankerNatural[2], banker >= 8 && natural);
+                ASSERT_EQ(state.gPlayerDrew3[2], playerDraws);
+                ASSERT_EQ(state.gBankerDrew3[2], bankerDraws);
+                EXPECT_EQ(state.gPlayerHandTotal[2], playerTotal);
+                EXPECT_EQ(state.gBankerHandTotal[2], bankerTotal);
+                EXPECT_EQ(state.gLastResult[2], result);
+                EXPECT_EQ(state.gShoeNextPos[2], 4 + playerDraws + bankerDraws);
+                if (playerDraws) {
+                    EXPECT_EQ(state.gPlayerCard3Number[2], CardNumber1To52(p3Card));
+                    EXPECT_EQ(state.gPlayerCard3Rank[2], pointRank(p3, banker));
+                }
+                if (bankerDraws) {
+                    EXPECT_EQ(state.gBankerCard3Number[2], CardNumber1To52(b3Card));
+                    EXPECT_EQ(state.gBankerCard3Rank[2], pointRank(b3, player));
+                }
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 1000);
+}
+
+TEST_F(DealFixture, NamedHands)
+{
+    struct Case {
+        const char* name;
+        std::vector<int16_t> ids;  // P1 B1 P2 B2 then the third cards
+        bool playerDrew, bankerDrew;
+        const char* result;
+        bool playerNatural, bankerNatural;
+    };
+    const Case cases[] = {
+        {"8 against 9: both natural", {cardId(8), cardId(9), cardId(10), cardId(13)}, false, false, "B", true, true},
+        {"7 against 6: both stand", {cardId(7), cardId(6), cardId(12), cardId(11)}, false, false, "P", false, false},
+        {"6 against 5: the Banker draws", {cardId(6), cardId(5), cardId(10), cardId(10), cardId(3)}, false, true, "B", false, false},
+        {"a face to the Player, Banker 3 draws", {cardId(2), cardId(3), cardId(10), cardId(10), cardId(11), cardId(1)}, true, true, "B", false, false},
+        {"a face to the Player, Banker 4 stands", {cardId(2), cardId(4), cardId(10), cardId(10), cardId(12)}, true, false, "B", false, false},
+        {"an 8 to the Player, Banker 3 stands", {cardId(1), cardId(3), cardId(10), cardId(10), cardId(8)}, true, false, "P", false, false},
+        {"a 9 to the Player, Banker 3 draws", {cardId(1), cardId(3), cardId(10), cardId(10), cardId(9), cardId(6)}, true, true, "B", false, false},
+        {"5 and a 7 make 2", {cardId(5), cardId(1), cardId(10), cardId(10), cardId(7), cardId(1)}, true, true, "T", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        layShoe(state, 1, c.ids);
+        ZNEW_DealHand(state, 1);
+        EXPECT_EQ(state.gPlayerDrew3[1], c.playerDrew);
+        EXPECT_EQ(state.gBankerDrew3[1], c.bankerDrew);
+        EXPECT_EQ(state.gLastResult[1], c.result);
+        EXPECT_EQ(state.gPlayerNatural[1], c.playerNatural);
+        EXPECT_EQ(state.gBankerNatural[1], c.bankerNatural);
+    }
+}
+
+TEST_F(DealFixture, RecordsTheCardsByPictureAndRankInDealingOrder)
+{
+    // P1 = 4 of clubs, B1 = queen of hearts, P2 = ace of diamonds (deck 3), B2 = 2 of spades.
+    layShoe(state, 1, {cardId(4, 1), cardId(12, 3), cardId(1, 2, 3), cardId(2, 0, 5), cardId(13, 1), cardId(9, 2)});
+    state.gBankerCard3Number[1] = 99;
+    ZNEW_DealHand(state, 1);
+    EXPECT_EQ(state.gPlayerCard1Number[1], 17);
+    EXPECT_EQ(state.gPlayerCard1Rank[1], 4);
+    EXPECT_EQ(state.gBankerCard1Number[1], 51);
+    EXPECT_EQ(state.gBankerCard1Rank[1], 12);
+    EXPECT_EQ(state.gPlayerCard2Number[1], 27);
+    EXPECT_EQ(state.gPlayerCard2Rank[1], 1);
+    EXPECT_EQ(state.gBankerCard2Number[1], 2);
+    EXPECT_EQ(state.gBankerCard2Rank[1], 2);
+    // Player 5 draws the king of clubs (5), Banker 2 draws the 9 of diamonds (1).
+    EXPECT_EQ(state.gPlayerCard3Number[1], 26);
+    EXPECT_EQ(state.gBankerCard3Number[1], 35);
+    EXPECT_EQ(state.gLastResult[1], "P");
+
+    // A side that stands keeps the third card of the hand before.
+    layShoe(state, 1, {cardId(9), cardId(1), cardId(10), cardId(10)});
+    ZNEW_DealHand(state, 1);
+    EXPECT_FALSE(state.gPlayerDrew3[1]);
+    EXPECT_EQ(state.gPlayerCard3Number[1], 26);
+    EXPECT_EQ(state.gBankerCard3Number[1], 35);
+}
+
+TEST_F(DealFixture, TheTablesShoeListsAndTalliesEachCardInShoeOrder)
+{
+    prcClearCardsDealtCount(state);
+    state.gShowCardsDealtCount = true;
+    const std::vector<int16_t> ids = {cardId(3, 0), cardId(2, 1), cardId(10, 2), cardId(10, 3), cardId(12, 3), cardId(6, 2)};
+    layShoe(state, 0, ids);
+    ZNEW_DealHand(state, 0);  // Player 3 and Banker 2 both draw
+
+    ASSERT_EQ(hooks.list.size(), 6u);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(hooks.list[i], DealtCardLine(state, ids[i], ""));
+        EXPECT_EQ(hooks.list[i].size(), 21u);
+        EXPECT_EQ(hooks.shownLines[i], static_cast<int>(i));
+    }
+    EXPECT_EQ(state.gCardsDealtCount[2]->suits, (std::array<int16_t, 4>{1, 0, 0, 0}));
+    EXPECT_EQ(state.gCardsDealtCount[9]->suits, (std::array<int16_t, 4>{0, 0, 1, 1}));
+    EXPECT_EQ(state.gCardsDealtCount[11]->suits, (std::array<int16_t, 4>{0, 0, 0, 1}));
+    EXPECT_EQ(state.gCardsDealtCount[5]->suits, (std::array<int16_t, 4>{0, 0, 1, 0}));
+    EXPECT_EQ(hooks.countRebuilds, 1) << "once per hand";
+    EXPECT_EQ(hooks.progressValues, std::vector<int>{6});
+
+    state.gShowCardsDealtCount = false;
+    ZNEW_DealHand(state, 0);
+    EXPECT_EQ(hooks.countRebuilds, 1);
+    EXPECT_GE(hooks.list.size(), 10u);
+
+    // Any other slot deals without a word to the windows.
+    const auto lines = hooks.list.size();
+    layShoe(state, 4, ids);
+    ZNEW_DealHand(state, 4);
+    EXPECT_EQ(hooks.list.size(), lines);
+    EXPECT_EQ(hooks.progressValues.size(), 2u);
+}
+
+TEST_F(DealFixture, TheCutIsFollowedByExactlyOneMoreHand)
+{
+    // One deck, the burn leaving position 11: hands of four cards (naturals)
+    // reach the cut, above position 38, after the hand that starts at 35.
+    std::vector<int16_t> ids(52, cardId(9));
+    layShoe(state, 0, ids, 1);
+    state.gShoeNextPos[0] = 11;
+    int hands = 0;
+    while (!state.gShoeLastHand[0]) {
+        ZNEW_DealHand(state, 0);
+        ++hands;
+        EXPECT_FALSE(state.gShoeEnded[0]);
+    }
+    EXPECT_EQ(hands, 7);
+    EXPECT_EQ(state.gShoeNextPos[0], 39);
+
+    ZNEW_DealHand(state, 0);
+    EXPECT_TRUE(state.gShoeEnded[0]) << "the hand after the cut is the last";
+    EXPECT_EQ(state.gShoeNextPos[0], 43);
+
+    // An ended shoe deals nothing and tells nobody.
+    const GameState before = state;
+    const auto lines = hooks.list.size();
+    const auto progress = hooks.progressValues.size();
+    ZNEW_DealHand(state, 0);
+    EXPECT_EQ(state.gShoeNextPos[0], before.gShoeNextPos[0]);
+    EXPECT_EQ(state.gPlayerCard1Number[0], before.gPlayerCard1Number[0]);
+    EXPECT_EQ(state.gLastResult[0], before.gLastResult[0]);
+    EXPECT_EQ(hooks.list.size(), lines);
+    EXPECT_EQ(hooks.progressValues.size(), progress);
+}
+
+TEST_F(DealFixture, TheCutCountsFromTheLastPosition)
+{
+    struct Case {
+        int16_t nextPos;  // before a four-card hand in an eight-deck shoe
+        bool lastHand;
+    };
+    // 13 cards remain after the hand when it ends at 403: the cut.
+    const Case cases[] = {{397, false}, {398, false}, {399, true}, {400, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nextPos);
+        layShoe(state, 1, std::vector<int16_t>(416, cardId(8)));
+        state.gShoeNextPos[1] = c.nextPos;
+        ZNEW_DealHand(state, 1);
+        EXPECT_EQ(state.gShoeLastHand[1], c.lastHand);
+        EXPECT_FALSE(state.gShoeEnded[1]);
+    }
+}
+
+TEST_F(DealFixture, DealingPastTheTablesIsReportedUnderTheDealsLabel)
+{
+    layShoe(state, 1, {}, 1);
+    state.gShoeNextPos[1] = 49;  // four cards need positions 49 to 52
+    try {
+        ZNEW_DealHand(state, 1);
+        FAIL() << "expected an error";
+    } catch (const ProcedureError& error) {
+        EXPECT_EQ(error.label(), "ZNEW_DealHand");
+        EXPECT_EQ(error.number(), 9);
+    }
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+#pragma once
+// The real table window, offscreen, with a shoe whose next hands are stacked
+// by the test and a clock that moves only when the program waits.
+
+#include "BaccTable.h"
+#include "CardsDealt.h"
+#include "Engine.h"
+#include "MarkCard.h"
+#include "Statistics.h"
+#include "Shape.h"
+#include "TableHand.h"
+
+#include "MaskedEdit.h"
+#include "TestApp.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Engine hooks for tests: a fake tick count that advances by exactly what
+// each wait asks for, a recorded dealt-card list, and a script of actions
+// the "user" takes while the program waits.
+class FakeHooks : public engine::EngineHooks {
+public:
+    App* app = nullptr;
+    uint32_t now = 0;
+    std::vector<uint32_t> waits;
+    std::vector<std::string> list;
+    int countChanges = 0;
+    std::vector<int16_t> drawnCards;
+    // Runs at every wait; a step returns true when it is done.
+    std::deque<std::function<bool()>> script;
+    std::function<void(uint32_t)> onWait;  // observes every wait
+
+    void clearList() override { list.clear(); }
+    void addListLine(const std::string& line) override { list.push_back(line); }
+    int listCount() const override { return static_cast<int>(list.size()); }
+    void countChanged() override { ++countChanges; }
+    void setProgressMax(int max) override { table()->prgShoe->setMaximum(max); }
+    void setProgressValue(int value) override { table()->prgShoe->setValue(value); }
+    void drawMarkCard(int16_t card) override { drawnCards.push_back(card); }
+    void pumpEvents() override { QCoreApplication::processEvents(); }
+    void waitForEvents(uint32_t maxWaitMs) override
+    {
+        waits.push_back(maxWaitMs);
+        now += maxWaitMs;
+        QCoreApplication::processEvents();
+        if (onWait)
+            onWait(maxWaitMs);
+        if (!script.empty() && script.front()())
+            script.pop_front();
+        if (waits.size() > 100000)
+            throw std::runtime_error("the program waits for ever");
+    }
+    uint32_t tickCount() const override { return now; }
+    std::string unitValueText() const override { return table()->txtUnitValue->digits().toStdString(); }
+
+private:
+    BaccTable* table() const { return app->baccTable; }
+};
+
+// Ranks in dealing order: Player 1, Banker 1, Player 2, Banker 2, then the
+// third cards.
+using Ranks = std::vector<int16_t>;
+
+class HandTest : public ::testing::Test {
+protected:
+    using Bet = BaccTable::Bet;
+
+    TestApp t;
+    engine::GameState& g = t.g;
+    FakeHooks hooks;
+    std::unique_ptr<BaccTable> table;
+
+    struct Setting {
+        std::string section, key, value;
+    };
+    explicit HandTest(std::vector<Setting> settings = {}) : settings_(std::move(settings)) {}
+
+    void SetUp() override
+    {
+        t.writeIni(QStringLiteral("[frmBaccTable]\nTop= 0\nHeight= 4905\nWidth= 10815\n"
+                                  "[Player1Stats]\nStake= 1000\n[Player2Stats]\nStake= 1000\n"
+                                  "[Misc]\nUnitValue= 10\n"));
+        for (const auto& [section, key, value] : settings_)
+            engine::prcWritePrivateProfileString(g, section, key, value);
+        hooks.app = &t.app;
+        g.hooks = &hooks;
+        g.gDecksPerShoe.fill(1);
+        g.shuffleSeed = 20240611;
+        g.gLearn = false;
+        g.gCardFaceUp = true;
+        g.gDealDelay = false;
+        g.gDealAnimation = false;
+        g.gShowCardValues = true;
+        table = std::make_unique<BaccTable>(t.app);
+        table->show();
+        table->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(table.get()));
+    }
+
+    void TearDown() override
+    {
+        // The windows the table made stand on their own here and must not
+        // outlive it.
+        table.reset();
+        std::vector<MarkCard*> cards;
+        for (const auto& [handle, card] : t.app.gMarkCards)
+            cards.push_back(card);
+        for (MarkCard* card : cards)
+            delete card;
+        t.app.gMarkCards.clear();
+        delete t.app.cardsDealt;
+        delete t.app.cardsDealtCount;
+        delete t.app.statistics;
+        g.hooks = &engine::nullHooks();
+        for (QWidget* w : QApplication::allWidgets())
+            EXPECT_EQ(qobject_cast<MarkCard*>(w), nullptr) << "a marking card outlives its test";
+        EXPECT_TRUE(t.errors.reports.empty()) << "error reported: " << t.errors.reports.front().text.toStdString();
+    }
+
+    TableHand& hand() { return table->hand(); }
+
+    void newShoe()
+    {
+        hand().maisyk_Click();
+        hooks.waits.clear();
+    }
+
+    // Puts cards of these ranks at the next positions of the shoe, keeping
+    // the shoe a permutation of its cards. A rank no longer among the undealt
+    // cards is fetched from the dealt ones.
+    void stack(const Ranks& ranks)
+    {
+        auto& order = g.gShoeOrder[0];
+        const auto& rank = g.gShoeRank[0];
+        const int start = g.gShoeNextPos[0];
+        const int size = int(order.size());
+        int p = start;
+        for (int16_t r : ranks) {
+            int q = p;
+            while (q < size && rank[order[q]] != r)
+                ++q;
+            if (q == size) {
+                for (q = 0; q < start && rank[order[q]] != r; ++q) {}
+                ASSERT_LT(q, start) << "no card of rank " << r;
+            }
+            std::swap(order[p], order[q]);
+            ++p;
+        }
+    }
+    static Ranks hands(std::initializer_list<Ranks> each)
+    {
+        Ranks all;
+        for (const auto& h : each)
+            all.insert(all.end(), h.begin(), h.end());
+        return all;
+    }
+    void useDecks(int16_t decks) { g.gDecksPerShoe.fill(decks); }
+
+    void bet(int seat, Bet kind, int16_t units)
+    {
+        switch (kind) {
+        case Bet::Tie: table->TBetInc(int16_t(seat), units); break;
+        case Bet::Banker: table->BBetInc(int16_t(seat), units); break;
+        case Bet::Player: table->PBetInc(int16_t(seat), units); break;
+        }
+    }
+    QString box(int seat, Bet kind) const { return table->betBox(kind, seat)->digits(); }
+    int32_t amount(int seat, Bet kind) { return table->betAmount(kind, seat); }
+    double onTable(int seat) { return amount(seat, Bet::Tie) + amount(seat, Bet::Banker) + amount(seat, Bet::Player); }
+
+    // A Deal button pressed as the user does: the focus moves to it first,
+    // which ends any entry in a bet box.
+    void pressDeal(int16_t button)
+    {
+        QPushButton* deal = table->duokkortos[button];
+        if (deal->isVisible() && deal->isEnabled())
+            QTest::mouseClick(deal, Qt::LeftButton);
+        else
+            hand().duokkortos_Click(button);
+    }
+    void dealOne()
+    {
+        table->mskHandsAtaTime->setDigits(QStringLiteral("1"));
+        pressDeal(0);
+    }
+    void dealRun(int hands)
+    {
+        table->mskHandsAtaTime->setDigits(QString::number(hands));
+        pressDeal(0);
+    }
+    // The blinker's five ticks, without waiting for them.
+    void finishBlink()
+    {
+        for (int i = 0; i < 5; ++i)
+            hand().Timer1_Timer();
+    }
+
+    bool shown(const QWidget* w) const { return !w->isHidden(); }
+    bool backShown(int p) const { return shown(table->pctCardBack[p]); }
+    bool uncovered(int p) const { return !backShown(p) && shown(table->pctCardFace[p]); }
+
+    std::string ini(const std::string& section, const std::string& key) const
+    {
+        return engine::fncGetPrivateProfileString(g, section, key);
+    }
+
+private:
+    std::vector<Setting> settings_;
+};

@@ -1,0 +1,213 @@
+// The dealt-card list and count windows: their lines over a shoe, position,
+// keep on top and what closing each does.
+
+#include "RecordsFixture.h"
+
+#include "CardsDealt.h"
+#include "Twips.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QTest>
+
+using platform::toTwips;
+using platform::twips;
+
+namespace {
+
+engine::DealtCountRow row(const char* name, int spade, int club, int diamond, int heart)
+{
+    engine::DealtCountRow r;
+    r.name = name;
+    r.suits = {int16_t(spade), int16_t(club), int16_t(diamond), int16_t(heart)};
+    return r;
+}
+
+QStringList linesOf(QListWidget* list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
+
+} // namespace
+
+TEST(CountLine, PutsTheNameAndOneDigitPerSuitInTheirColumns)
+{
+    struct Case {
+        std::optional<engine::DealtCountRow> row;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {row("Queen", 2, 0, 1, 8), "Queen2  0  1  8      "},
+        {row("Queen", 8, 8, 8, 8), "Queen8  8  8  8      "},
+        {row("10", 0, 3, 0, 1), "10   0  3  0  1      "},
+        {row("1", 1, 0, 0, 0), "1    1  0  0  0      "},
+        {std::nullopt, "                     "},
+    };
+    for (const Case& c : cases) {
+        const std::string line = CountLine(c.row);
+        EXPECT_EQ(line, c.line);
+        EXPECT_EQ(line.size(), 21u);
+    }
+}
+
+class CardsDealtTest : public RecordsTest {
+protected:
+    ~CardsDealtTest() override
+    {
+        delete app.cardsDealt;
+        delete app.cardsDealtCount;
+    }
+
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+TEST_F(CardsDealtTest, CountWindowBeforeAnyShuffleShowsThirteenBlankLines)
+{
+    LoadlstCardsDealtCount(app);
+    ASSERT_NE(app.cardsDealtCount, nullptr);
+    frmCardsDealtCount& count = *app.cardsDealtCount;
+    EXPECT_TRUE(count.isVisible());
+    const QStringList lines = linesOf(count.lstCardsDealtCount);
+    ASSERT_EQ(lines.size(), 13);
+    for (const QString& line : lines)
+        EXPECT_EQ(line, QString(21, ' '));
+    EXPECT_TRUE(QFontInfo(count.lstCardsDealtCount->font()).fixedPitch());
+    EXPECT_EQ(count.windowTitle(), "Cards Dealt Count");
+    EXPECT_EQ(count.size(), QSize(twips(2205), twips(3315)));
+    EXPECT_TRUE(count.windowFlags() & Qt::Tool);
+    EXPECT_EQ(count.Label1->text(), "Spade");
+    EXPECT_EQ(count.Label4->text(), "Heart");
+}
+
+TEST_F(CardsDealtTest, AWholeShoeIsListedAndCountedCardByCard)
+{
+    g.gShowCardsDealtCount = true;
+    shuffle(6);
+    frmCardsDealt& list = cardsDealtWindow(app);
+    EXPECT_FALSE(list.isVisible());  // the engine's use creates it unseen
+    const int burnt = g.gShoeNextPos[0];
+    QStringList lines = linesOf(list.lstCardsDealt);
+    ASSERT_EQ(lines.size(), burnt);
+    for (const QString& line : lines) {
+        EXPECT_EQ(line.size(), 21);
+        EXPECT_TRUE(line.endsWith("<-Burnt")) << line.toStdString();
+    }
+
+    playShoe();
+    lines = linesOf(list.lstCardsDealt);
+    ASSERT_EQ(lines.size(), g.gShoeNextPos[0]);
+    for (int p = 0; p < lines.size(); ++p) {
+        const int16_t id = g.gShoeOrder[0][p];
+        const std::string expected = engine::DealtCardLine(g, id, p < burnt ? "<-Burnt" : "");
+        EXPECT_EQ(lines[p].toStdString(), expected) << p;
+    }
+    // The newest line is in view.
+    const QRect last = list.lstCardsDealt->visualItemRect(list.lstCardsDealt->item(lines.size() - 1));
+    EXPECT_TRUE(list.lstCardsDealt->viewport()->rect().intersects(last));
+
+    // The count window follows the tally: thirteen lines whose digits add up
+    // to the cards that left the shoe.
+    ASSERT_NE(app.cardsDealtCount, nullptr);
+    const QStringList counts = linesOf(app.cardsDealtCount->lstCardsDealtCount);
+    ASSERT_EQ(counts.size(), 13);
+    int total = 0;
+    for (int r = 0; r < 13; ++r) {
+        EXPECT_EQ(counts[r].toStdString(), CountLine(g.gCardsDealtCount[r])) << r;
+        for (int column : {5, 8, 11, 14})
+            total += counts[r][column].digitValue();
+    }
+    EXPECT_EQ(total, lines.size());
+    EXPECT_TRUE(counts[0].startsWith("1    "));
+    EXPECT_TRUE(counts[12].startsWith("King"));
+}
+
+TEST_F(CardsDealtTest, PositionIsReadAsANumber)
+{
+    t.writeIni("[frmCardsDealt]\nTop= 1500\nLeft=abc\n[frmCardsDealtCount]\nTop= 750\nLeft= 3000\n");
+    frmCardsDealt& list = cardsDealtWindow(app);
+    EXPECT_EQ(toTwips(list.y()), 1500);
+    EXPECT_EQ(toTwips(list.x()), 0);
+    LoadlstCardsDealtCount(app);
+    EXPECT_EQ(toTwips(app.cardsDealtCount->y()), 750);
+    EXPECT_EQ(toTwips(app.cardsDealtCount->x()), 3000);
+}
+
+TEST_F(CardsDealtTest, KeepOnTopIsReadStoredAndApplied)
+{
+    t.writeIni("[Misc]\nCardsDealtOnTop=1\nCardsDealtCountOnTop=true\n");
+    frmCardsDealt& list = cardsDealtWindow(app);
+    EXPECT_TRUE(list.chkOnTop->isChecked());
+    EXPECT_TRUE(list.windowFlags() & Qt::WindowStaysOnTopHint);
+    LoadlstCardsDealtCount(app);
+    frmCardsDealtCount& count = *app.cardsDealtCount;
+    EXPECT_FALSE(count.chkOnTop->isChecked());  // only exactly "1" is on
+    EXPECT_FALSE(count.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(count.isVisible());
+
+    list.chkOnTop->click();
+    EXPECT_FALSE(list.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(ini("Misc", "CardsDealtOnTop"), "0");
+    count.chkOnTop->click();
+    EXPECT_TRUE(count.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(ini("Misc", "CardsDealtCountOnTop"), "1");
+    EXPECT_TRUE(count.isVisible());
+}
+
+TEST_F(CardsDealtTest, ClosingTheListHidesItWithItsLines)
+{
+    shuffle(1);
+    frmCardsDealt& list = cardsDealtWindow(app);
+    list.show();
+    list.move(twips(900), twips(1200));
+    const QStringList before = linesOf(list.lstCardsDealt);
+    ASSERT_FALSE(before.isEmpty());
+
+    list.close();
+    EXPECT_EQ(app.cardsDealt, &list);
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_EQ(ini("Card Options", "Show Cards Dealt"), "False");
+    EXPECT_EQ(ini("frmCardsDealt", "Top"), "1200");
+    EXPECT_EQ(ini("frmCardsDealt", "Left"), "900");
+    list.show();
+    EXPECT_EQ(linesOf(list.lstCardsDealt), before);
+}
+
+TEST_F(CardsDealtTest, ClosingTheCountDestroysItAndStopsTheRebuilds)
+{
+    g.gShowCardsDealtCount = true;
+    shuffle(1);
+    QPointer<frmCardsDealtCount> count = app.cardsDealtCount;
+    ASSERT_TRUE(count);
+    count->move(twips(450), twips(600));
+    count->close();
+    EXPECT_EQ(app.cardsDealtCount, nullptr);
+    settle();
+    EXPECT_TRUE(count.isNull());
+    EXPECT_FALSE(g.gShowCardsDealtCount);
+    EXPECT_EQ(ini("Card Options", "Show Cards Dealt Count"), "False");
+    EXPECT_EQ(ini("frmCardsDealtCount", "Top"), "600");
+    EXPECT_EQ(ini("frmCardsDealtCount", "Left"), "450");
+
+    deal(0, 0, 0);
+    EXPECT_EQ(app.cardsDealtCount, nullptr);
+
+    // Turned on again: a new window at the stored place with all thirteen lines.
+    g.gShowCardsDealtCount = true;
+    LoadlstCardsDealtCount(app);
+    ASSERT_NE(app.cardsDealtCount, nullptr);
+    EXPECT_EQ(toTwips(app.cardsDealtCount->x()), 450);
+    EXPECT_EQ(toTwips(app.cardsDealtCount->y()), 600);
+    const QStringList counts = linesOf(app.cardsDealtCount->lstCardsDealtCount);
+    ASSERT_EQ(counts.size(), 13);
+    EXPECT_EQ(counts[11].toStdString(), CountLine(g.gCardsDealtCount[11]));
+    screenshot(app.cardsDealtCount, QStringLiteral("cards-dealt-count"));
+    cardsDealtWindow(app).show();
+    screenshot(app.cardsDealt, QStringLiteral("cards-dealt"));
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The table window over a settings file of the test's own, offscreen.
+
+#include "BaccTable.h"
+#include "Engine.h"
+#include "GameState.h"
+#include "MarkCard.h"
+#include "MaskedEdit.h"
+#include "Shape.h"
+#include "TestApp.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class TableTest : public ::testing::Test {
+protected:
+    using Bet = BaccTable::Bet;
+
+    TestApp t;
+    engine::GameState& g = t.g;
+    std::unique_ptr<BaccTable> table;
+
+    void TearDown() override
+    {
+        dropTable();
+        EXPECT_TRUE(t.errors.reports.empty())
+            << "error reported: " << t.errors.reports.front().text.toStdString();
+    }
+
+    // The table goes, and with it the marking cards it created: they stand
+    // as windows of their own here and must not outlive the table.
+    void dropTable()
+    {
+        table.reset();
+        std::vector<MarkCard*> cards;
+        for (const auto& [handle, card] : t.app.gMarkCards)
+            cards.push_back(card);
+        for (MarkCard* card : cards)
+            delete card;
+        t.app.gMarkCards.clear();
+    }
+
+    // Loads the table over the given settings (none: no settings file).
+    void load(const QString& ini = {})
+    {
+        if (!ini.isNull())
+            t.writeIni(ini);
+        dropTable();
+        table = std::make_unique<BaccTable>(t.app);
+    }
+
+    // A table with two seats of $1000 (or the stake given) at a unit value of $10, open for
+    // betting on a shuffled shoe, shown and active so that focus moves.
+    void loadOpenForBetting(int stake = 1000)
+    {
+        load(QStringLiteral("[Player1Stats]\nStake= %1\n[Player2Stats]\nStake= %1\n"
+                            "[Misc]\nUnitValue= 10\n").arg(stake));
+        g.gShoeShuffled[0] = true;
+        g.gShoeEnded[0] = false;
+        table->EH_prcTableStatus(0);
+        showActive();
+    }
+
+    void showActive()
+    {
+        table->show();
+        table->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(table.get()));
+    }
+
+    platform::MaskedEdit* box(Bet bet, int seat) const { return table->betBox(bet, seat); }
+    QLabel* value(Bet bet, int seat) const { return table->betValueLabel(bet, seat); }
+    int32_t amount(Bet bet, int seat) { return table->betAmount(bet, seat); }
+    QString units(Bet bet, int seat) const { return box(bet, seat)->digits(); }
+
+    // Types into a bet box and leaves it, as a user would.
+    void typeBet(Bet bet, int seat, const QString& digits)
+    {
+        box(bet, seat)->setFocus();
+        box(bet, seat)->setDigits(digits);
+        table->txtsetfocus->setFocus();
+    }
+
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const auto& request : t.messages.shown())
+            texts << request.text;
+        return texts;
+    }
+};
+
+inline QString money(double amount) { return QLocale::system().toCurrencyString(amount, QString(), 0); }

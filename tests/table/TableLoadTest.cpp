@@ -1,0 +1,343 @@
+// The table window's load, unload, pointer move and the return of the bets.
+
+#include "TableFixture.h"
+
+#include "MarkCard.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QProcessEnvironment>
+
+namespace {
+
+// The controls that stand on the table from the load on; every other
+// control of the table states is hidden until the first new shoe.
+std::vector<QWidget*> laidOutShown(const BaccTable& t)
+{
+    return {t.maisyk, t.lblPlayerTotal[0], t.lblPlayerTotal[1], t.lblPlayerWinnings[0],
+            t.lblPlayerWinnings[1], t.Shape3[0], t.Shape3[1], t.Shape3[2], t.Shape3[3],
+            t.txtUnitValue, t.lblUnitValue, t.Label3, t.Label4, t.Label5, t.Label8};
+}
+
+std::vector<QWidget*> laidOutHidden(const BaccTable& t)
+{
+    std::vector<QWidget*> hidden{t.mskHandsAtaTime, t.fraShoeNumber, t.prgShoe, t.FormLastHand,
+                                 t.FormEndofShoe, t.lblShuffleInProgress[0], t.lblShuffleInProgress[1],
+                                 t.PTotal, t.BTotal, t.Label1, t.Label2, t.shpCardDealBG[0],
+                                 t.shpCardDealBG[1], t.WinP, t.WinB, t.TieResultP, t.TieResultB,
+                                 t.lblNaturalP, t.lblNaturalB, t.shpCardNeedP, t.lblCardNeedP,
+                                 t.shpCardNeedB, t.lblCardNeedB, t.pctCardBackMove};
+    for (QWidget* w : t.duokkortos)
+        hidden.push_back(w);
+    for (int s = 0; s < 2; ++s)
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 t.txtTieBet[s], t.txtBankerBet[s], t.txtPlayerBet[s], t.txtTieBetValue[s],
+                 t.txtBankerBetValue[s], t.txtPlayerBetValue[s], t.lblTBetInc0[s], t.lblTBetInc1[s],
+                 t.lblTBetInc2[s], t.lblTBetInc5[s], t.lblBBetInc0[s], t.lblBBetInc1[s], t.lblBBetInc2[s],
+                 t.lblBBetInc5[s], t.lblPBetInc0[s], t.lblPBetInc1[s], t.lblPBetInc2[s], t.lblPBetInc5[s],
+                 t.lblPWin[s], t.lblBWin[s], t.lblTWin[s], t.lblPLose[s], t.lblBLose[s], t.lblTLose[s]})
+            hidden.push_back(w);
+    for (int i = 0; i < 6; ++i)
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 t.pctCardBack[i], t.pctCardFace[i], t.shpCardShadow[i], t.lblCardBottom[i], t.lblCardRight[i],
+                 t.pctCardTopLeft[i], t.pctCardTopRight[i], t.pctCardBottomLeft[i], t.pctCardBottomRight[i],
+                 t.pctCardTopLeftWide[i], t.pctCardTopRightWide[i], t.pctCardBottomLeftWide[i],
+                 t.pctCardBottomRightWide[i]})
+            hidden.push_back(w);
+    return hidden;
+}
+
+} // namespace
+
+using TableLoad = TableTest;
+
+TEST_F(TableLoad, FirstStartWithoutSettingsFile)
+{
+    load();
+    // The laid-out size, not 0 (a first start would show no table); Top reads 0.
+    EXPECT_EQ(table->geometry().size(), QSize(721, 327));
+    EXPECT_EQ(table->y(), 0);
+    for (int s = 0; s < 2; ++s) {
+        EXPECT_EQ(g.gSeatTotal[s], 0);
+        EXPECT_EQ(g.gSeatWinnings[s], 0);
+        EXPECT_EQ(table->lblPlayerTotal[s]->text(), "$0");
+        EXPECT_EQ(table->lblPlayerWinnings[s]->text(), "$0");
+        for (Bet bet : {Bet::Tie, Bet::Banker, Bet::Player})
+            EXPECT_EQ(units(bet, s), "0");
+    }
+    EXPECT_EQ(table->txtUnitValue->digits(), "0");
+    for (int i = 0; i < engine::kShoeSlots; ++i) {
+        EXPECT_TRUE(g.gShoeEnded[i]);
+        EXPECT_EQ(g.gMarkCardShoe[i], i);
+        EXPECT_EQ(g.gShoePlayerBlue[i], g.gPlayerBlue);
+    }
+    EXPECT_TRUE(g.gTableLoaded);
+    EXPECT_EQ(g.gMarkCardRunLimit[0], 0);
+    EXPECT_EQ(g.gGreyTotals, 0);
+    EXPECT_EQ(table->mCardHeight, 1440);
+    EXPECT_EQ(table->mCardWidth, 1065);
+    EXPECT_TRUE(table->mPointerReset);
+    EXPECT_FALSE(table->mAdviceShown);
+    EXPECT_EQ(table->gShoeNumberFrame, table->fraShoeNumber);
+    EXPECT_EQ(table->gShoeProgressBar, table->prgShoe);
+    EXPECT_FALSE(table->Timer1->isActive());
+    EXPECT_EQ(table->Timer1->interval(), 500);
+    for (QLabel* back : table->pctCardBack)
+        EXPECT_EQ(back->pixmap().toImage(), table->ImageList1[53].toImage());
+    // The marking card was created.
+    EXPECT_NE(g.gMarkCardHwnd[0], 0);
+    EXPECT_EQ(t.app.gMarkCards.size(), 1u);
+    EXPECT_TRUE(t.readIni().isEmpty()) << "the load writes nothing";
+}
+
+TEST_F(TableLoad, LaidOutLookShowsOnlyTheShuffleButtonOfTheStateControls)
+{
+    load();
+    for (QWidget* w : laidOutShown(*table))
+        EXPECT_TRUE(w->isVisibleTo(table.get())) << w->metaObject()->className() << " " << w->geometry().x();
+    for (QWidget* w : laidOutHidden(*table))
+        EXPECT_FALSE(w->isVisibleTo(table.get())) << w->metaObject()->className() << " " << w->geometry().x();
+    EXPECT_FALSE(table->maisyk->text().isEmpty());
+    for (QPushButton* deal : table->duokkortos)
+        EXPECT_FALSE(deal->text().isEmpty());
+}
+
+TEST_F(TableLoad, ControlsStandAtTheirPlaces)
+{
+    load();
+    struct At { QWidget* w; QRect twips; };
+    const BaccTable& b = *table;
+    const At places[] = {
+        {b.maisyk, {60, 60, 705, 315}},
+        {b.duokkortos[0], {3960, 120, 1125, 390}},
+        {b.mskHandsAtaTime, {5085, 120, 435, 375}},
+        {b.duokkortos[3], {6345, 120, 405, 390}},
+        {b.fraShoeNumber, {3705, 1240, 3315, 300}},
+        {b.prgShoe, {3705, 1545, 3315, 150}},
+        {b.txtUnitValue, {5610, 885, 585, 300}},
+        {b.txtBankerBet[1], {5370, 2700, 405, 315}},
+        {b.txtTieBetValue[0], {3930, 2430, 765, 255}},
+        {b.lblPBetInc5[1], {6420, 3360, 225, 285}},
+        {b.lblPlayerTotal[1], {5490, 4020, 1095, 255}},
+        {b.Shape3[3], {5520, 4380, 1095, 255}},
+        {b.pctCardBack[5], {8100, 1140, 1065, 1440}},
+        {b.shpCardShadow[0], {1005, 2745, 1065, 1440}},
+        {b.lblCardRight[1], {3225, 2700, 135, 1440}},
+        {b.pctCardBottomRightWide[3], {8355, 3705, 159, 390}},
+        {b.pctCardBackMove, {4950, -1500, 1065, 1440}},
+        {b.shpCardDealBG[1], {7350, 630, 2565, 3675}},
+        {b.lblShoe1to9[8], {3045, -52, 255, 405}},
+    };
+    for (const At& at : places)
+        EXPECT_EQ(at.w->geometry(), platform::twipsRect(at.twips.x(), at.twips.y(), at.twips.width(), at.twips.height()))
+            << at.w->metaObject()->className() << " at twips " << at.twips.x() << "," << at.twips.y();
+    // Card backs above faces above the table's labels and shapes.
+    const auto& kids = table->children();
+    EXPECT_GT(kids.indexOf(b.pctCardBack[0]), kids.indexOf(b.pctCardBackMove));
+    EXPECT_GT(kids.indexOf(b.pctCardBackMove), kids.indexOf(b.pctCardTopLeft[0]));
+    EXPECT_GT(kids.indexOf(b.pctCardTopLeft[0]), kids.indexOf(b.pctCardFace[0]));
+    EXPECT_GT(kids.indexOf(b.pctCardFace[0]), kids.indexOf(b.shpCardShadow[0]));
+    EXPECT_GT(kids.indexOf(b.pctCardFace[0]), kids.indexOf(b.PTotal));
+}
+
+TEST_F(TableLoad, SeatMoneyGeometryAndUnitValueFromTheFile)
+{
+    load(QStringLiteral("[frmBaccTable]\nTop= 600\nLeft= 9000\nHeight= 5100\nWidth= 11250\n"
+                        "[Player1Stats]\nStake= 1000.5\nWin=-12.75\n"
+                        "[Player2Stats]\nStake= 2501.5\nWin= 3.5\n"
+                        "[Misc]\nUnitValue= 50\n"));
+    // Stakes rounded halves to even, winnings as they stand.
+    EXPECT_EQ(g.gSeatWinnings[0], -12.75);
+    EXPECT_EQ(g.gSeatTotal[0], 1000 - 12.75);
+    EXPECT_EQ(g.gSeatWinnings[1], 3.5);
+    EXPECT_EQ(g.gSeatTotal[1], 2502 + 3.5);
+    EXPECT_EQ(table->lblPlayerTotal[0]->text(), "$987");
+    EXPECT_EQ(table->lblPlayerWinnings[0]->text(), "($13)");  // en_US shows a negative amount so
+    EXPECT_EQ(table->lblPlayerTotal[1]->text(), "$2,506");
+    EXPECT_EQ(table->txtUnitValue->digits(), "50");
+    EXPECT_EQ(table->geometry().top(), 40);
+    EXPECT_EQ(table->geometry().size(), QSize(750, 340));
+}
+
+TEST_F(TableLoad, StoredSizeOfZeroOrLessTakesTheLaidOutSize)
+{
+    struct Case { const char* ini; QSize size; };
+    const Case cases[] = {
+        {"[frmBaccTable]\nTop= 0\nHeight= 0\nWidth= 0\n", {721, 327}},
+        {"[frmBaccTable]\nTop= 150\nHeight=-15\nWidth= 11250\n", {750, 327}},
+        {"[frmBaccTable]\nHeight= 5100\n", {721, 340}},
+    };
+    for (const Case& c : cases) {
+        load(QString::fromLatin1(c.ini));
+        EXPECT_EQ(table->geometry().size(), c.size) << c.ini;
+        dropTable();
+    }
+    load(QStringLiteral("[frmBaccTable]\nHeight= 0\nWidth= 0\n"));
+    EXPECT_EQ(table->y(), 0) << "Top still reads 0 when missing";
+}
+
+TEST_F(TableLoad, LearnAreaShownOnlyForTrueInAnyCase)
+{
+    struct Case { const char* ini; bool shown; };
+    const Case cases[] = {
+        {"[File]\nLearn=true\n", true},
+        {"[File]\nLearn=TRUE\n", true},
+        {"[File]\nLearn=False\n", false},
+        {"[File]\nLearn=1\n", false},
+        {"[Misc]\nUnitValue= 10\n", false},
+    };
+    for (const Case& c : cases) {
+        load(QString::fromLatin1(c.ini));
+        for (QWidget* w : std::initializer_list<QWidget*>{table->shpCardNeedP, table->lblCardNeedP,
+                                                          table->shpCardNeedB, table->lblCardNeedB})
+            EXPECT_EQ(w->isVisibleTo(table.get()), c.shown) << c.ini;
+        if (c.shown) {
+            const QString caption = QStringLiteral(
+                "This area will contain\r\nthe card values required\r\nfor wins, ties, and loses.");
+            EXPECT_EQ(table->lblCardNeedP->text(), caption);
+            EXPECT_EQ(table->lblCardNeedB->text(), caption);
+        }
+        dropTable();
+    }
+}
+
+TEST_F(TableLoad, UnloadWritesGeometryThenReturnsTheBets)
+{
+    loadOpenForBetting();
+    table->move(20, 30);
+    table->prcAddSub(1);
+    table->lblBBetInc5_Click(0);
+    table->lblTBetInc2_Click(1);
+    g.gShoeLastPos[0] = 77;
+    ASSERT_EQ(g.gSeatTotal[0], 950);
+    table->Form_Unload();
+
+    // Twips, as numbers with their leading blank, in this order.
+    const QString ini = t.readIni();
+    const QStringList written{"Top= 450", "Left= 300", "Height= 4905", "Width= 10815"};
+    qsizetype at = ini.indexOf("[frmBaccTable]");
+    ASSERT_GE(at, 0) << ini.toStdString();
+    for (const QString& line : written) {
+        const qsizetype next = ini.indexOf(line, at);
+        EXPECT_GT(next, at) << line.toStdString() << " in " << ini.toStdString();
+        at = next;
+    }
+    EXPECT_EQ(g.gShoeLastPos[0], 0);
+    EXPECT_EQ(g.gSeatTotal[0], 1000);
+    EXPECT_EQ(g.gSeatTotal[1], 1000);
+    EXPECT_EQ(units(Bet::Banker, 0), "0");
+    EXPECT_EQ(amount(Bet::Tie, 1), 0);
+
+    // The next start restores Top and the size, whatever Left was.
+    dropTable();
+    load(QString());
+    EXPECT_EQ(table->y(), 30);
+    EXPECT_EQ(table->size(), QSize(721, 327));
+}
+
+TEST_F(TableLoad, ReturnBetsPaysTheUnitsAtTheUnitValueOfTheMoment)
+{
+    load(QStringLiteral("[Misc]\nUnitValue= 10\n"));
+    box(Bet::Banker, 0)->setDigits("5");
+    g.gBankerBetAmount[0] = 50;  // placed at $10
+    g.gSeatTotal[0] = 900;
+    box(Bet::Tie, 1)->setDigits("2");
+    box(Bet::Player, 1)->setDigits("3");
+    g.gTieBetAmount[1] = 20;
+    g.gPlayerBetAmount[1] = 30;
+    g.gSeatTotal[1] = 0;
+    table->txtUnitValue->setDigits("20");
+
+    table->prcReturnBets();
+
+    EXPECT_EQ(g.gSeatTotal[0], 1000);
+    EXPECT_EQ(g.gSeatTotal[1], 100);
+    EXPECT_EQ(table->lblPlayerTotal[0]->text(), "$1,000");
+    EXPECT_EQ(table->lblPlayerTotal[1]->text(), "$100");
+    for (int s = 0; s < 2; ++s)
+        for (Bet bet : {Bet::Tie, Bet::Banker, Bet::Player}) {
+            EXPECT_EQ(units(bet, s), "0");
+            EXPECT_EQ(amount(bet, s), 0);
+        }
+}
+
+TEST_F(TableLoad, ReturnBetsGivesAnUnfinishedEntryItsMoneyBack)
+{
+    load(QStringLiteral("[Misc]\nUnitValue= 10\n"));
+    box(Bet::Banker, 0)->setDigits("");
+    g.gBankerBetAmount[0] = 40;
+    g.gSeatTotal[0] = 60;
+    table->prcReturnBets();
+    EXPECT_EQ(g.gSeatTotal[0], 100);
+    EXPECT_EQ(units(Bet::Banker, 0), "0");
+    EXPECT_EQ(amount(Bet::Banker, 0), 0);
+}
+
+TEST_F(TableLoad, PointerMoveResetsThePointerAndClearsAdvice)
+{
+    load(QStringLiteral("[File]\nLearn=True\n"));
+    QGuiApplication::setOverrideCursor(Qt::SizeVerCursor);
+    table->mPointerReset = false;
+    table->mAdviceShown = true;
+    table->Form_MouseMove();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(table->mPointerReset);
+    EXPECT_FALSE(table->mAdviceShown);
+    EXPECT_FALSE(table->lblCardNeedP->isVisibleTo(table.get()));
+    EXPECT_FALSE(table->lblCardNeedB->isVisibleTo(table.get()));
+    EXPECT_TRUE(table->shpCardNeedP->isVisibleTo(table.get())) << "the panels stay";
+    EXPECT_TRUE(table->shpCardNeedB->isVisibleTo(table.get()));
+}
+
+TEST_F(TableLoad, MarkCardTimersArmedByTheTable)
+{
+    load();
+    ASSERT_EQ(t.app.gMarkCards.size(), 1u);
+    MarkCard* card = t.app.gMarkCards.begin()->second;
+    card->Timer1->stop();
+    table->prcMarkCardTimersOn();
+    EXPECT_TRUE(card->Timer1->isActive());
+}
+
+TEST_F(TableLoad, Screenshot)
+{
+    const QString folder = QProcessEnvironment::systemEnvironment().value("ORVALE_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ORVALE_SCREENSHOTS not set";
+    load(QStringLiteral("[Player1Stats]\nStake= 1000\n[Player2Stats]\nStake= 1500\nWin= 250\n"
+                        "[Misc]\nUnitValue= 10\n[File]\nLearn=True\n"));
+    table->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+    table->grab().save(QDir(folder).filePath("table-laid-out.png"));
+
+    g.gShoeShuffled[0] = true;
+    g.gShoeEnded[0] = false;
+    g.gShoeLastHand[0] = true;
+    table->prgShoe->setMaximum(416);
+    g.gShoeNextPos[0] = 300;
+    table->EH_prcTableStatus(0);
+    table->prcAddSub(1);
+    table->lblBBetInc5_Click(0);
+    table->lblTBetInc1_Click(0);
+    table->lblPBetInc2_Click(1);
+    table->Label1->show();
+    table->Label2->show();
+    table->PTotal->setText("7");
+    table->PTotal->show();
+    table->BTotal->setText("5");
+    table->BTotal->show();
+    table->shpCardDealBG[0]->show();
+    table->shpCardDealBG[1]->show();
+    for (int i : {0, 1, 3, 4}) {
+        table->pctCardFace[i]->setPixmap(table->ImageList1[1 + 11 * i]);
+        table->pctCardFace[i]->show();
+        table->shpCardShadow[i]->show();
+    }
+    table->pctCardBack[4]->show();
+    table->WinP->show();
+    table->lblPWin[1]->show();
+    table->lblBLose[0]->show();
+    table->lblTLose[0]->show();
+    QTest::qWait(50);
+    table->grab().save(QDir(folder).filePath("table-in-play.png"));
+}
