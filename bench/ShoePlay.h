@@ -14,6 +14,7 @@ namespace bench {
 class QuietTable : public engine::EngineHooks {
 public:
     std::string unitValueText() const override { return "10"; }
+    double unitValue() const override { return 10; }
     bool hasEventLoop() const override { return false; }
 };
 

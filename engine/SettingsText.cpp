@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -149,17 +150,17 @@ std::string numberText(double value)
 {
     if (value == 0)
         return " 0";  // also for -0
+    // Fifteen significant digits, as a Double has been written as text all
+    // along: 0.95 x units x value sums then read "28.5", not
+    // "28.499999999999996".
     char buffer[400];
-    // Fixed notation reads best and still comes back exact; only the very
-    // smallest fractions take an exponent.
-    const bool fixed = !std::isfinite(value) || std::fabs(value) >= 1e-5;
-    const auto result = fixed ? std::to_chars(buffer + 1, buffer + sizeof buffer, value, std::chars_format::fixed)
-                              : std::to_chars(buffer + 1, buffer + sizeof buffer, value);
-    if (value > 0 || buffer[1] != '-') {
+    const bool whole = std::trunc(value) == value && std::fabs(value) < 1e17;
+    std::snprintf(buffer + 1, sizeof buffer - 1, whole ? "%.0f" : "%.15g", value);
+    if (buffer[1] != '-') {
         buffer[0] = ' ';
-        return std::string(buffer, result.ptr);
+        return std::string(buffer);
     }
-    return std::string(buffer + 1, result.ptr);
+    return std::string(buffer + 1);
 }
 
 } // namespace engine

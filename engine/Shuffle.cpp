@@ -63,13 +63,38 @@ constexpr std::array<int16_t, kTableCards> kRanks = [] {
     return ranks;
 }();
 
-// The rank table, then the order: each position takes an id chosen uniformly
-// among those not yet taken. The untaken ids stand at the position and after
-// it, so the order row itself is the table of what is left. With an event
-// loop, it runs after every id and every position.
+// Each position takes an id chosen uniformly among those not yet taken: the
+// untaken ids stand at the position and after it, so the order row itself is
+// the table of what is left. afterPosition runs once each position is taken.
+template <typename AfterPosition>
+void chooseIds(std::vector<int16_t>& order, size_t cards, ShuffleRandom& random, AfterPosition afterPosition)
+{
+    constexpr size_t kBatch = 6;
+    size_t p = 0;
+    while (p < cards) {
+        const size_t left = cards - p;
+        if (left >= kBatch && left <= ShuffleRandom::kBatchBoundMax) {
+            std::array<uint32_t, kBatch> draws;
+            random.belowDescending(left, draws);
+            for (const uint32_t draw : draws) {
+                std::swap(order[p], order[p + draw]);
+                ++p;
+                afterPosition();
+            }
+        } else {
+            std::swap(order[p], order[p + random.below(static_cast<uint32_t>(left))]);
+            ++p;
+            afterPosition();
+        }
+    }
+}
+
+// The rank table, then the order. With an event loop, it runs after every id
+// and every position.
 template <bool RunEvents>
 void orderCards(GameState& state, size_t slot, size_t cards, ShuffleRandom& random)
 {
+    auto& order = state.gShoeOrder[slot];
     if constexpr (RunEvents) {
         int16_t rank = 1;
         for (size_t id = 0; id < cards; ++id) {
@@ -78,8 +103,8 @@ void orderCards(GameState& state, size_t slot, size_t cards, ShuffleRandom& rand
             rank = rank == 13 ? int16_t{1} : static_cast<int16_t>(rank + 1);
             state.hooks->pumpEvents();
         }
+        chooseIds(order, cards, random, [&state] { state.hooks->pumpEvents(); });
     } else {
-        auto& order = state.gShoeOrder[slot];
         auto& ranks = state.gShoeRank[slot];
         const size_t copied = std::min(cards, kTableCards);
         std::copy_n(kIds.begin(), copied, order.begin());
@@ -88,23 +113,7 @@ void orderCards(GameState& state, size_t slot, size_t cards, ShuffleRandom& rand
             order[id] = static_cast<int16_t>(id);
             ranks[id] = static_cast<int16_t>(id % 13 + 1);
         }
-    }
-
-    // Two positions from each output of the generator.
-    for (size_t p = 0; p < cards; p += 2) {
-        const auto left = static_cast<uint32_t>(cards - p);
-        uint32_t first = 0, second = 0;
-        random.belowTwice(left, left > 1 ? left - 1 : 1, first, second);
-        auto& order = state.gShoeOrder[slot];
-        std::swap(order[p], order[p + first]);
-        if constexpr (RunEvents)
-            state.hooks->pumpEvents();
-        if (p + 1 < cards) {
-            auto& sameOrder = state.gShoeOrder[slot];  // the event loop has run meanwhile
-            std::swap(sameOrder[p + 1], sameOrder[p + 1 + second]);
-            if constexpr (RunEvents)
-                state.hooks->pumpEvents();
-        }
+        chooseIds(order, cards, random, [] {});
     }
 }
 

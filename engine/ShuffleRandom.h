@@ -3,6 +3,7 @@
 // an unbiased draw of an index below a bound.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -50,7 +51,7 @@ public:
     // unbiased draw below the product of the bounds, each taken by a
     // multiplication from what the one before it left, so one output serves
     // them all; rejection works on the whole product as for a single draw.
-    template <size_t Count>
+    template <std::size_t Count>
     void belowDescending(uint64_t bound, std::array<uint32_t, Count>& draws)
     {
         uint64_t rest = digits(next(), bound, draws);
@@ -58,7 +59,7 @@ public:
         // the product; anything at or above 2^54 passes without a division.
         if (rest < (uint64_t{1} << 54)) {
             uint64_t product = 1;
-            for (size_t i = 0; i < Count; ++i)
+            for (std::size_t i = 0; i < Count; ++i)
                 product *= bound - i;
             const uint64_t threshold = (0 - product) % product;
             while (rest < threshold)
@@ -91,11 +92,11 @@ private:
 
     // Writes the digits of bits x product / 2^64 into draws and returns the
     // low word of that product.
-    template <size_t Count>
+    template <std::size_t Count>
     static uint64_t digits(uint64_t bits, uint64_t bound, std::array<uint32_t, Count>& draws)
     {
         __extension__ using Wide = unsigned __int128;
-        for (size_t i = 0; i < Count; ++i) {
+        for (std::size_t i = 0; i < Count; ++i) {
             const Wide product = static_cast<Wide>(bits) * (bound - i);
             draws[i] = static_cast<uint32_t>(product >> 64);
             bits = static_cast<uint64_t>(product);

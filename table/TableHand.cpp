@@ -2,7 +2,6 @@
 
 #include "BaccTable.h"
 #include "Engine.h"
-#include "LearnAdvice.h"
 
 #include "App.h"
 #include "Currency.h"
@@ -10,7 +9,6 @@
 #include "MaskedEdit.h"
 #include "Twips.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -20,7 +18,7 @@
 #include <cmath>
 #include <limits>
 
-TableHand::TableHand(App& app, BaccTable& table) : QObject(&table), app_(app), table_(table)
+TableHand::TableHand(App& app, BaccTable& table) : app_(app), table_(table)
 {
     connectControls();
 }

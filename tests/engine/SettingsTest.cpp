@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -230,15 +231,22 @@ TEST(SettingsRules, WrittenForms)
     for (const Case& c : cases)
         EXPECT_EQ(numberText(c.value), c.text) << c.value;
 
-    // Every number comes back exact.
+    // Sums of fractions read as people write them, not as their last binary digit.
+    EXPECT_EQ(numberText(0.95 * 10 * 3), " 28.5");
+    EXPECT_EQ(numberText(0.1 + 0.2), " 0.3");
+
+    // Whole numbers come back exact; fractions to fifteen significant digits.
     std::mt19937_64 random(11);
     std::uniform_real_distribution<double> money(-1e9, 1e9);
     for (int i = 0; i < 2000; ++i) {
         const double value = i % 3 == 0 ? std::round(money(random)) : money(random) / (1 + i % 7);
-        ASSERT_EQ(readNumber(numberText(value)), value) << numberText(value);
+        if (i % 3 == 0)
+            ASSERT_EQ(readNumber(numberText(value)), value) << numberText(value);
+        else
+            ASSERT_NEAR(readNumber(numberText(value)), value, std::fabs(value) * 1e-14) << numberText(value);
     }
-    EXPECT_EQ(readNumber(numberText(1e-300)), 1e-300);
-    EXPECT_EQ(readNumber(numberText(1.7e308)), 1.7e308);
+    EXPECT_NEAR(readNumber(numberText(1e-300)), 1e-300, 1e-314);
+    EXPECT_NEAR(readNumber(numberText(1.7e308)), 1.7e308, 1.7e294);
 }
 
 // Random files of every kind of awkward content: the reader answers every

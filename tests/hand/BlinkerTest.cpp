@@ -29,6 +29,7 @@ TEST_F(BlinkerTest, FourTogglesThenTheLosingBetsLeaveAndBettingOpens)
     const std::vector<QLabel*> dark{table->WinB, table->TieResultP, table->lblBWin[1], table->lblTWin[1],
                                     table->lblPLose[0], table->lblBWin[0]};
     ASSERT_EQ(visibility(blinking), std::vector<bool>(4, true));
+    screenshot(QStringLiteral("hand-result"));
 
     const std::vector<bool> on(4, true), off(4, false);
     const std::vector<std::vector<bool>> expected{off, on, off, on};

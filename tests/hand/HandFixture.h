@@ -208,6 +208,14 @@ protected:
             hand().Timer1_Timer();
     }
 
+    // Saves the table's look when ORVALE_SCREENSHOTS names a folder.
+    void screenshot(const QString& name) const
+    {
+        const QString folder = qEnvironmentVariable("ORVALE_SCREENSHOTS");
+        if (!folder.isEmpty())
+            table->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    }
+
     bool shown(const QWidget* w) const { return !w->isHidden(); }
     bool backShown(int p) const { return shown(table->pctCardBack[p]); }
     bool uncovered(int p) const { return !backShown(p) && shown(table->pctCardFace[p]); }

@@ -83,6 +83,7 @@ TEST_P(UncoverOrder, TotalsAppearWhenBothCardsOfASideAreUp)
     dealOne();
 
     afterReveal();
+    screenshot(QStringLiteral("hand-face-down-naturals"));
     EXPECT_EQ(table->PTotal->text(), "9");
     EXPECT_EQ(table->BTotal->text(), "8");
     EXPECT_TRUE(shown(table->WinP));
@@ -108,6 +109,7 @@ TEST_F(FaceDown, SqueezeFromTheBottomFollowsThePointerAndUncoversAtTheTopEdge)
         moveTo({grip.x(), top - 48});
         EXPECT_EQ(back->height(), 48);
         EXPECT_TRUE(backShown(0));
+        screenshot(QStringLiteral("hand-squeeze-halfway"));
         moveTo({grip.x(), top - 20});
         EXPECT_EQ(back->height(), 76) << "moving back down lets the back grow";
         release({grip.x(), top - 20});
