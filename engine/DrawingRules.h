@@ -6,16 +6,16 @@
 
 namespace engine::rules {
 
-// Sum of points, less 10 when above 9.
-inline constexpr int16_t addPoints(int16_t total, int16_t point)
+// Sum of points, less 10 when above 9 (arithmetic, not a branch on the cards).
+inline constexpr int addPoints(int total, int point)
 {
     const int sum = total + point;
-    return static_cast<int16_t>(sum > 9 ? sum - 10 : sum);
+    return sum - 10 * (sum > 9);
 }
 
-inline constexpr bool isNatural(int16_t total) { return total == 8 || total == 9; }
+inline constexpr bool isNatural(int total) { return static_cast<unsigned>(total - 8) <= 1; }
 
-inline constexpr bool playerDraws(int16_t playerTotal) { return playerTotal <= 5; }
+inline constexpr bool playerDraws(int playerTotal) { return playerTotal <= 5; }
 
 namespace detail {
 // Bit c of row b: the Banker's two-card total b draws in column c, where
@@ -49,9 +49,9 @@ inline constexpr std::array<uint16_t, 10> kBankerDraws = [] {
 // Whether the Banker draws on its two-card total (0..9), given whether the
 // Player drew and, if so, the point of the Player's third card. Naturals and
 // two standing sides are settled before this is asked.
-inline constexpr bool bankerDraws(int16_t banker, bool playerDrew, int16_t p3)
+inline constexpr bool bankerDraws(int banker, bool playerDrew, int p3)
 {
-    const unsigned column = playerDrew ? static_cast<unsigned>(p3) + 1 : 0u;
+    const unsigned column = (static_cast<unsigned>(p3) + 1) & (0u - playerDrew);  // a mask, not a branch
     return (detail::kBankerDraws[static_cast<size_t>(banker)] >> column) & 1u;
 }
 

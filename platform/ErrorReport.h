@@ -74,4 +74,19 @@ ErrorInfo errorInfoFrom(std::exception_ptr error,
 void ErrorReport(App& app, const QString& label,
                  std::source_location where = std::source_location::current());
 
+// Runs a handler's body under its report. A report already raised inside (a
+// test's reporter unwinds with ErrorReported) is not reported twice.
+template <typename Body>
+void withErrorReport(App& app, const QString& label, Body&& body,
+                     std::source_location where = std::source_location::current())
+{
+    try {
+        body();
+    } catch (const ErrorReported&) {
+        throw;
+    } catch (...) {
+        ErrorReport(app, label, where);
+    }
+}
+
 } // namespace platform
