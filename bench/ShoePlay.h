@@ -13,8 +13,8 @@ namespace bench {
 // A table with no windows and a unit value of $10.
 class QuietTable : public engine::EngineHooks {
 public:
+    QuietTable() { fixUnitValue(10); }
     std::string unitValueText() const override { return "10"; }
-    double unitValue() const override { return 10; }
     bool hasEventLoop() const override { return false; }
 };
 
@@ -29,32 +29,52 @@ struct ShoeTotals {
     double playerBetNet = 0;
 };
 
+// The one-letter result of the dealt slot, given to the table's shoe for
+// the settlement; a plain copy only when the texts are not one letter each.
+inline void giveResult(std::string& table, const std::string& dealt)
+{
+    if (table.size() == 1 && dealt.size() == 1)
+        table[0] = dealt[0];
+    else
+        table = dealt;
+}
+
 // Shuffles the slot and deals it to its end, settling both seats after each
 // hand. The settlement reads the table's shoe, so a hand dealt from another
-// slot is given to it first.
+// slot is given to it first. The counts run in locals, which the engine's
+// writes cannot touch, and are added to totals at the end.
 inline void playShoe(engine::GameState& state, int16_t slot, ShoeTotals& totals)
 {
     const auto s = static_cast<size_t>(slot);
+    ShoeTotals shoe;
     engine::Shuffle(state, slot);
     while (!state.gShoeEnded[s]) {
         ++state.gHandsDealt[s];
         engine::ZNEW_DealHand(state, slot);
         if (slot != state.gCurrentShoe)
-            state.gLastResult[0] = state.gLastResult[s];
+            giveResult(state.gLastResult[0], state.gLastResult[s]);
 
         engine::ManualShoe(state, 0, 1, 0, 1);
-        totals.bankerBetNet += state.gHandWin - state.gHandLoss;
+        shoe.bankerBetNet += state.gHandWin - state.gHandLoss;
         engine::ManualShoe(state, 1, 0, 0, 2);
-        totals.playerBetNet += state.gHandWin - state.gHandLoss;
+        shoe.playerBetNet += state.gHandWin - state.gHandLoss;
 
-        ++totals.hands;
+        ++shoe.hands;
         const char result = state.gLastResult[s][0];
-        totals.bankerWins += result == 'B';
-        totals.playerWins += result == 'P';
-        totals.ties += result == 'T';
-        totals.playerNaturals += state.gPlayerNatural[s];
-        totals.bankerNaturals += state.gBankerNatural[s];
+        shoe.bankerWins += result == 'B';
+        shoe.playerWins += result == 'P';
+        shoe.ties += result == 'T';
+        shoe.playerNaturals += state.gPlayerNatural[s];
+        shoe.bankerNaturals += state.gBankerNatural[s];
     }
+    totals.hands += shoe.hands;
+    totals.bankerWins += shoe.bankerWins;
+    totals.playerWins += shoe.playerWins;
+    totals.ties += shoe.ties;
+    totals.playerNaturals += shoe.playerNaturals;
+    totals.bankerNaturals += shoe.bankerNaturals;
+    totals.bankerBetNet += shoe.bankerBetNet;
+    totals.playerBetNet += shoe.playerBetNet;
 }
 
 } // namespace bench

@@ -1,6 +1,7 @@
 // One punto banco hand from a shuffled shoe. The draw is worked out from the
-// six cards that could take part, choosing rather than branching on the
-// cards, so that long runs of hands do not stall on the branch predictor.
+// six cards that could take part, looking up and choosing rather than
+// branching on the cards, so that long runs of hands do not stall on the
+// branch predictor.
 
 #include "CardIdentity.h"
 #include "DealtCards.h"
@@ -15,15 +16,15 @@ namespace engine {
 
 namespace {
 
-// One card as the deal reads it; id -1 for one whose position or id lies
-// outside the slot's tables.
+// One card as the deal reads it; picture 0 for one whose position or id lies
+// outside the slot's tables (a present card's picture is 1 to 52).
 struct DealtCard {
-    int id;
+    int picture;
     int rank;
     int point;
 };
 
-constexpr DealtCard kMissing{-1, 0, 0};
+constexpr DealtCard kMissing{0, 0, 0};
 
 // The pictures of the ids of shoes of up to eight decks, to look up.
 constexpr size_t kPictureTable = 8 * 52;
@@ -34,12 +35,11 @@ constexpr std::array<int16_t, kPictureTable> kPictures = [] {
     return pictures;
 }();
 
-// The picture number of a present card.
-inline int16_t picture(int id)
+inline int pictureOf(unsigned id)
 {
-    if (static_cast<size_t>(id) < kPictureTable)
-        return kPictures[static_cast<size_t>(id)];
-    return static_cast<int16_t>(id % 52 + 1);
+    if (id < kPictureTable) [[likely]]
+        return kPictures[id];
+    return static_cast<int>(id % 52 + 1);
 }
 
 // The slot's two tables, read without going past either.
@@ -58,23 +58,52 @@ struct ShoeTables {
     {
         // Unsigned, so that a negative position or id fails the same test.
         if (static_cast<size_t>(p) < positions) [[likely]] {
-            const int id = static_cast<uint16_t>(order[p]);
-            if (static_cast<size_t>(id) < ids) [[likely]] {
+            const unsigned id = static_cast<uint16_t>(order[p]);
+            if (id < ids) [[likely]] {
                 const int rank = ranks[id];
                 // 1 to 9 count as they are; 10, the faces and anything outside 1..13 nothing.
                 const int point = static_cast<unsigned>(rank) <= 9 ? rank : 0;
-                return {id, rank, point};
+                return {pictureOf(static_cast<unsigned>(id)), rank, point};
             }
         }
         return kMissing;
     }
 };
 
-// value where on is true, else 0: a mask rather than a branch on the cards.
-inline int onlyIf(bool on, int value)
+// a where on is true, else b: a mask rather than a branch on the cards.
+inline int either(bool on, int a, int b)
 {
-    return value & -static_cast<int>(on);
+    return b ^ ((a ^ b) & -static_cast<int>(on));
 }
+
+// Every hand's outcome, looked up by the two-card totals and the points of
+// the next two cards (10,000 cases): one load instead of the rules' chain
+// of decisions on every hand. Packed in 14 bits: the totals in bits 0-3 and
+// 4-7, the Player's and the Banker's natural and draw in bits 8-11, and the
+// result ('T', 'P', 'B' as 0, 1, 2) in bits 12-13.
+struct PackedOutcome {
+    uint16_t bits;
+
+    int playerTotal() const { return bits & 15; }
+    int bankerTotal() const { return bits >> 4 & 15; }
+    bool playerNatural() const { return bits >> 8 & 1; }
+    bool bankerNatural() const { return bits >> 9 & 1; }
+    bool playerDrew() const { return bits >> 10 & 1; }
+    bool bankerDrew() const { return bits >> 11 & 1; }
+    char result() const { return "TPB"[bits >> 12]; }
+};
+
+constexpr std::array<PackedOutcome, 10000> kOutcomes = [] {
+    std::array<PackedOutcome, 10000> outcomes{};
+    for (int i = 0; i < 10000; ++i) {
+        const rules::HandOutcome hand = rules::handOutcome(i / 1000, i / 100 % 10, i / 10 % 10, i % 10);
+        const int result = hand.playerTotal > hand.bankerTotal ? 1 : hand.bankerTotal > hand.playerTotal ? 2 : 0;
+        outcomes[static_cast<size_t>(i)].bits = static_cast<uint16_t>(
+            hand.playerTotal | hand.bankerTotal << 4 | hand.playerNatural << 8 | hand.bankerNatural << 9 |
+            hand.playerDrew << 10 | hand.bankerDrew << 11 | result << 12);
+    }
+    return outcomes;
+}();
 
 void setResult(std::string& result, char winner)
 {
@@ -87,11 +116,13 @@ void setResult(std::string& result, char winner)
 // Lists and tallies the count cards of a hand of the table's shoe from
 // position n on, the order in which they left the shoe; kept apart so that
 // the deal of another slot makes no calls.
-[[gnu::noinline]] void listHand(GameState& state, const ShoeTables& shoe, int n, int count)
+[[gnu::noinline]] void listHand(GameState& state, size_t slot, int n, int count)
 {
+    const auto& order = state.gShoeOrder[slot];
+    const auto& ranks = state.gShoeRank[slot];
     for (int p = n; p < n + count; ++p) {
-        const DealtCard card = shoe.at(p);
-        detail::listAndTally(state, static_cast<int16_t>(card.id), static_cast<int16_t>(card.rank), {});
+        const int16_t id = order[static_cast<size_t>(p)];
+        detail::listAndTally(state, id, ranks[static_cast<uint16_t>(id)], {});
     }
 }
 
@@ -112,58 +143,47 @@ void dealHand(GameState& state, int16_t s)
     const DealtCard banker2 = shoe.at(n + 3);
     const DealtCard fifth = shoe.at(n + 4);
     const DealtCard sixth = shoe.at(n + 5);
-    if ((player1.id | banker1.id | player2.id | banker2.id) < 0) [[unlikely]]
+    if (!(player1.picture && banker1.picture && player2.picture && banker2.picture)) [[unlikely]]
         throwSubscriptOutOfRange();
 
-    // Bitwise rather than logical operators below: every part is cheap, and
-    // a short cut would be a branch on the cards.
     const int playerTwoCards = rules::addPoints(player1.point, player2.point);
     const int bankerTwoCards = rules::addPoints(banker1.point, banker2.point);
-    const bool playerNatural = rules::isNatural(playerTwoCards);
-    const bool bankerNatural = rules::isNatural(bankerTwoCards);
-    const bool bothStand = (playerTwoCards >= 6) & (bankerTwoCards >= 6);  // 6 or 7, no natural
-    const bool drawing = !(playerNatural | bankerNatural | bothStand);
-    const bool playerDrew = drawing & rules::playerDraws(playerTwoCards);
-    const int p3 = onlyIf(playerDrew, fifth.point);
-    const bool bankerDrew = drawing & rules::bankerDraws(bankerTwoCards, playerDrew, p3);
-    const DealtCard bankerThird{playerDrew ? sixth.id : fifth.id, playerDrew ? sixth.rank : fifth.rank,
-                                playerDrew ? sixth.point : fifth.point};
-    if ((playerDrew & (fifth.id < 0)) | (bankerDrew & (bankerThird.id < 0))) [[unlikely]]
+    const PackedOutcome hand =
+        kOutcomes[static_cast<size_t>(playerTwoCards * 1000 + bankerTwoCards * 100 + fifth.point * 10 + sixth.point)];
+    const bool playerDrew = hand.playerDrew();
+    const bool bankerDrew = hand.bankerDrew();
+    const DealtCard bankerThird{either(playerDrew, sixth.picture, fifth.picture), either(playerDrew, sixth.rank, fifth.rank),
+                                either(playerDrew, sixth.point, fifth.point)};
+    if ((playerDrew & (fifth.picture == 0)) | (bankerDrew & (bankerThird.picture == 0))) [[unlikely]]
         throwSubscriptOutOfRange();
-
-    const int playerTotal = rules::addPoints(playerTwoCards, p3);
-    const int bankerTotal = rules::addPoints(bankerTwoCards, onlyIf(bankerDrew, bankerThird.point));
 
     auto small = [](int value) { return static_cast<int16_t>(value); };
     state.gPlayerDrew3[slot] = playerDrew;
     state.gBankerDrew3[slot] = bankerDrew;
-    state.gPlayerCard1Number[slot] = picture(player1.id);
+    state.gPlayerCard1Number[slot] = small(player1.picture);
     state.gPlayerCard1Rank[slot] = small(player1.rank);
-    state.gPlayerCard2Number[slot] = picture(player2.id);
+    state.gPlayerCard2Number[slot] = small(player2.picture);
     state.gPlayerCard2Rank[slot] = small(player2.rank);
     state.gPlayerTwoCardTotal[slot] = small(playerTwoCards);
-    state.gBankerCard1Number[slot] = picture(banker1.id);
+    state.gBankerCard1Number[slot] = small(banker1.picture);
     state.gBankerCard1Rank[slot] = small(banker1.rank);
-    state.gBankerCard2Number[slot] = picture(banker2.id);
+    state.gBankerCard2Number[slot] = small(banker2.picture);
     state.gBankerCard2Rank[slot] = small(banker2.rank);
     state.gBankerTwoCardTotal[slot] = small(bankerTwoCards);
-    // A side that stands keeps the third card of an earlier hand. A missing
-    // card is never drawn, so its picture is never taken.
-    const int16_t playerThirdPicture = picture(fifth.id < 0 ? 0 : fifth.id);
-    const int16_t bankerThirdPicture = picture(bankerThird.id < 0 ? 0 : bankerThird.id);
-    state.gPlayerCard3Number[slot] = playerDrew ? playerThirdPicture : state.gPlayerCard3Number[slot];
-    state.gPlayerCard3Rank[slot] = playerDrew ? small(fifth.rank) : state.gPlayerCard3Rank[slot];
-    state.gBankerCard3Number[slot] = bankerDrew ? bankerThirdPicture : state.gBankerCard3Number[slot];
-    state.gBankerCard3Rank[slot] = bankerDrew ? small(bankerThird.rank) : state.gBankerCard3Rank[slot];
-    state.gPlayerNatural[slot] = playerNatural;
-    state.gBankerNatural[slot] = bankerNatural;
-    state.gPlayerHandTotal[slot] = small(playerTotal);
-    state.gBankerHandTotal[slot] = small(bankerTotal);
-    setResult(state.gLastResult[slot], playerTotal > bankerTotal ? 'P' : bankerTotal > playerTotal ? 'B' : 'T');
+    // A side that stands keeps the third card of an earlier hand.
+    state.gPlayerCard3Number[slot] = small(either(playerDrew, fifth.picture, state.gPlayerCard3Number[slot]));
+    state.gPlayerCard3Rank[slot] = small(either(playerDrew, fifth.rank, state.gPlayerCard3Rank[slot]));
+    state.gBankerCard3Number[slot] = small(either(bankerDrew, bankerThird.picture, state.gBankerCard3Number[slot]));
+    state.gBankerCard3Rank[slot] = small(either(bankerDrew, bankerThird.rank, state.gBankerCard3Rank[slot]));
+    state.gPlayerNatural[slot] = hand.playerNatural();
+    state.gBankerNatural[slot] = hand.bankerNatural();
+    state.gPlayerHandTotal[slot] = small(hand.playerTotal());
+    state.gBankerHandTotal[slot] = small(hand.bankerTotal());
+    setResult(state.gLastResult[slot], hand.result());
 
     const int dealt = 4 + playerDrew + bankerDrew;
     if (s == 0)
-        listHand(state, shoe, n, dealt);
+        listHand(state, slot, n, dealt);
 
     const int next = n + dealt;
     state.gShoeNextPos[slot] = small(next);

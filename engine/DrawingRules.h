@@ -55,4 +55,31 @@ inline constexpr bool bankerDraws(int banker, bool playerDrew, int p3)
     return (detail::kBankerDraws[static_cast<size_t>(banker)] >> column) & 1u;
 }
 
+// How a hand ends, from the two-card totals and the points of the next two
+// cards in the shoe (0 for a card that is not there).
+struct HandOutcome {
+    bool playerNatural = false;
+    bool bankerNatural = false;
+    bool playerDrew = false;
+    bool bankerDrew = false;  // the fifth card when the Player stood, else the sixth
+    int playerTotal = 0;
+    int bankerTotal = 0;
+};
+
+inline constexpr HandOutcome handOutcome(int playerTwoCards, int bankerTwoCards, int fifth, int sixth)
+{
+    HandOutcome hand;
+    hand.playerNatural = isNatural(playerTwoCards);
+    hand.bankerNatural = isNatural(bankerTwoCards);
+    const bool bothStand = playerTwoCards >= 6 && bankerTwoCards >= 6;  // 6 or 7, no natural
+    const bool drawing = !(hand.playerNatural || hand.bankerNatural || bothStand);
+    hand.playerDrew = drawing && playerDraws(playerTwoCards);
+    const int p3 = hand.playerDrew ? fifth : 0;
+    hand.bankerDrew = drawing && bankerDraws(bankerTwoCards, hand.playerDrew, p3);
+    const int bankerThird = hand.playerDrew ? sixth : fifth;
+    hand.playerTotal = addPoints(playerTwoCards, p3);
+    hand.bankerTotal = addPoints(bankerTwoCards, hand.bankerDrew ? bankerThird : 0);
+    return hand;
+}
+
 } // namespace engine::rules

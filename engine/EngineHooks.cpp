@@ -14,7 +14,7 @@ uint32_t EngineHooks::tickCount() const
     return static_cast<uint32_t>(ms);  // wraps like the system's tick count
 }
 
-double EngineHooks::unitValue() const
+double EngineHooks::unitValueFromText() const
 {
     std::string text = unitValueText();
     if (!unitSeen_ || text != unitTextSeen_) {

@@ -44,11 +44,25 @@ public:
     virtual std::string unitValueText() const { return "0"; }
 
     // The unit value as a number, which is what the settlement reads for
-    // every amount. By default the number of unitValueText(), its parse kept
-    // for the last text seen; a table without a box may give it directly.
-    virtual double unitValue() const;
+    // every amount: the number of unitValueText(), its parse kept for the
+    // last text seen, or the fixed value of a table that has no box.
+    double unitValue() const { return unitValueFixed_ ? fixedUnitValue_ : unitValueFromText(); }
+    bool hasFixedUnitValue() const { return unitValueFixed_; }
+
+protected:
+    // For tables without a unit-value box (tools, benchmarks): every read
+    // gives this value, without a call.
+    void fixUnitValue(double value)
+    {
+        fixedUnitValue_ = value;
+        unitValueFixed_ = true;
+    }
 
 private:
+    double unitValueFromText() const;
+
+    bool unitValueFixed_ = false;
+    double fixedUnitValue_ = 0;
     mutable std::string unitTextSeen_;
     mutable double unitValueSeen_ = 0;
     mutable bool unitSeen_ = false;

@@ -3,70 +3,105 @@
 #include "Engine.h"
 #include "ProcedureReport.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
 namespace {
 
-// 'B', 'P' or anything else for a tie; the result is compared without
-// regard to case.
-char winnerOf(const std::string& result)
+// a where on is true, else b. Which side wins changes from hand to hand at
+// random, so the settlement chooses its amounts by a mask, not a branch.
+inline double either(bool on, double a, double b)
 {
-    const char c = result.size() == 1 ? result[0] : '\0';
-    return c == 'b' ? 'B' : c == 'p' ? 'P' : c;
+    const uint64_t mask = 0 - static_cast<uint64_t>(on);
+    const uint64_t bits = std::bit_cast<uint64_t>(b) ^ ((std::bit_cast<uint64_t>(a) ^ std::bit_cast<uint64_t>(b)) & mask);
+    return std::bit_cast<double>(bits);
 }
 
-void settleSeat(GameState& state, double P, double B, double T, int16_t seat)
-{
-    // The unit value is read from the table afresh for every amount.
-    const EngineHooks& hooks = *state.hooks;
-    const bool first = seat == 1;
-    double units = 0;
+// The payout of a winning bet per unit staked, by whether the Banker won.
+constexpr double kPays[2] = {1.0, 0.95};
 
+// What a result letter settles as, in either case: a Banker or a Player win,
+// or (for anything else) a tie. A table, so that one test tells a tie.
+enum Outcome : uint8_t { kTie, kBankerWin, kPlayerWin };
+constexpr std::array<Outcome, 256> kOutcomeOf = [] {
+    std::array<Outcome, 256> outcomes{};
+    outcomes['B'] = outcomes['b'] = kBankerWin;
+    outcomes['P'] = outcomes['p'] = kPlayerWin;
+    return outcomes;
+}();
+
+// The unit value of each amount: read from the table afresh every time, or
+// the one value of a table that has no box.
+struct UnitsFromTable {
+    const EngineHooks& hooks;
+    double operator()() const { return hooks.unitValue(); }
+};
+struct FixedUnits {
+    double value;
+    double operator()() const { return value; }
+};
+
+template <typename Units>
+void settleSeat(GameState& state, double P, double B, double T, int16_t seat, Units U)
+{
+    const auto shoe = static_cast<size_t>(state.gCurrentShoe);
     state.gHandWin = 0;
     state.gHandLoss = 0;
+    double units = 0;
 
-    const char winner = winnerOf(state.gLastResult[static_cast<size_t>(state.gCurrentShoe)]);
-    if (winner == 'B' || winner == 'P') {
+    const std::string& result = state.gLastResult[shoe];
+    const Outcome outcome = result.size() == 1 ? kOutcomeOf[static_cast<unsigned char>(result[0])] : kTie;
+    if (outcome != kTie) [[likely]] {
         // A bet on the losing side loses and the other then stands; only
-        // without one is the winning side's bet paid. Chosen, not branched
-        // on: which side wins changes from hand to hand at random.
-        const bool bankerWon = winner == 'B';
-        const double lostBet = bankerWon ? P : B;
-        const double wonBet = bankerWon ? B : P;
+        // without one is the winning side's bet paid.
+        const bool bankerWon = outcome == kBankerWin;
+        const double lostBet = either(bankerWon, P, B);
+        const double wonBet = either(bankerWon, B, P);
         const bool loses = lostBet != 0;
-        const double amount = loses ? lostBet : wonBet * (bankerWon ? 0.95 : 1.0);
-        const double money = amount * hooks.unitValue();
-        units = loses ? -lostBet : wonBet;
-        state.gHandLoss = loses ? state.gHandLoss + money : state.gHandLoss;
-        state.gHandWin = loses ? state.gHandWin : state.gHandWin + money;
-
-        units = units - T;
-        state.gHandLoss = state.gHandLoss + T * hooks.unitValue();
+        const double money = either(loses, lostBet, wonBet * kPays[bankerWon]) * U();
+        units = either(loses, -lostBet, wonBet) - T;
+        const double loss = either(loses, 0.0 + money, 0.0) + T * U();
+        state.gHandWin = either(loses, 0.0, 0.0 + money);
+        state.gHandLoss = loss;
     } else {
         // A tie: the Player and Banker bets stay.
         units = T * 8;
-        state.gHandWin = state.gHandWin + T * 8 * hooks.unitValue();
+        state.gHandWin = 0.0 + T * 8 * U();
     }
 
-    if (!first)
+    if (seat != 1)
         return;
-    auto& handUnits = state.gHandUnits[static_cast<size_t>(state.gCurrentShoe)];
+    auto& handUnits = state.gHandUnits[shoe];
     if (P == 0 && B == 0 && T == 0)
         handUnits.reset();
     else if (!(std::fabs(units) < 2147483647.5))
         throw std::overflow_error("Overflow");
     else
-        handUnits = static_cast<int32_t>(units + (units < 0 ? -0.5 : 0.5));  // whole bets: exact
+        handUnits = static_cast<int32_t>(units + std::copysign(0.5, units));  // whole bets: exact; -0 gives 0 either way
     state.hooks->drawMarkCard(state.gCurrentShoe);
+}
+
+// The unit value is read from the table afresh for every amount.
+[[gnu::noinline]] void settleSeatReadingTheTable(GameState& state, double P, double B, double T, int16_t seat)
+{
+    settleSeat(state, P, B, T, seat, UnitsFromTable{*state.hooks});
 }
 
 } // namespace
 
 void ManualShoe(GameState& state, double playerBet, double bankerBet, double tieBet, int16_t seat)
 {
-    withProcedureReport("ManualShoe", [&] { settleSeat(state, playerBet, bankerBet, tieBet, seat); });
+    withProcedureReport("ManualShoe", [&] {
+        const EngineHooks& hooks = *state.hooks;
+        if (hooks.hasFixedUnitValue())
+            settleSeat(state, playerBet, bankerBet, tieBet, seat, FixedUnits{hooks.unitValue()});
+        else
+            settleSeatReadingTheTable(state, playerBet, bankerBet, tieBet, seat);
+    });
 }
 
 } // namespace engine

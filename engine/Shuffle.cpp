@@ -69,22 +69,28 @@ constexpr std::array<int16_t, kTableCards> kRanks = [] {
 template <typename AfterPosition>
 void chooseIds(std::vector<int16_t>& order, size_t cards, ShuffleRandom& random, AfterPosition afterPosition)
 {
-    constexpr size_t kBatch = 6;
+    auto take = [&](size_t p, uint32_t draw) {
+        std::swap(order[p], order[p + draw]);
+        afterPosition();
+    };
     size_t p = 0;
     while (p < cards) {
         const size_t left = cards - p;
-        if (left >= kBatch && left <= ShuffleRandom::kBatchBoundMax) {
-            std::array<uint32_t, kBatch> draws;
-            random.belowDescending(left, draws);
-            for (const uint32_t draw : draws) {
-                std::swap(order[p], order[p + draw]);
-                ++p;
-                afterPosition();
-            }
+        if (left >= 6 && left <= ShuffleRandom::kBatchBoundMax) {
+            // Six positions from one output, three from each half.
+            const uint64_t bits = random.next();
+            const auto high = random.belowDescending3(static_cast<uint32_t>(left), static_cast<uint32_t>(bits >> 32));
+            take(p, high.first);
+            take(p + 1, high.second);
+            take(p + 2, high.third);
+            const auto low = random.belowDescending3(static_cast<uint32_t>(left - 3), static_cast<uint32_t>(bits));
+            take(p + 3, low.first);
+            take(p + 4, low.second);
+            take(p + 5, low.third);
+            p += 6;
         } else {
-            std::swap(order[p], order[p + random.below(static_cast<uint32_t>(left))]);
+            take(p, random.below(static_cast<uint32_t>(left)));
             ++p;
-            afterPosition();
         }
     }
 }

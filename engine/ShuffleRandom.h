@@ -43,27 +43,32 @@ public:
     // values that would favour the low results.
     uint32_t below(uint32_t bound) { return below(bound, static_cast<uint32_t>(next() >> 32)); }
 
-    // The largest bound that belowDescending takes for a batch of six.
-    static constexpr uint64_t kBatchBoundMax = 512;
+    // The largest bound that belowDescending3 takes.
+    static constexpr uint32_t kBatchBoundMax = 512;
 
-    // Count draws at once, the i-th uniform in 0 .. bound - i - 1, for
-    // bound - Count + 1 >= 1 and bound^Count <= 2^54. They are the digits of one
+    struct ThreeDraws {
+        uint32_t first, second, third;
+    };
+
+    // Three draws at once from 32 random bits, uniform below bound, bound - 1
+    // and bound - 2 (3 <= bound <= kBatchBoundMax). They are the digits of one
     // unbiased draw below the product of the bounds, each taken by a
-    // multiplication from what the one before it left, so one output serves
-    // them all; rejection works on the whole product as for a single draw.
-    template <std::size_t Count>
-    void belowDescending(uint64_t bound, std::array<uint32_t, Count>& draws)
+    // multiplication from the low half the one before it left; rejection
+    // works on the whole product as for a single draw, with fresh bits.
+    ThreeDraws belowDescending3(uint32_t bound, uint32_t bits)
     {
-        uint64_t rest = digits(next(), bound, draws);
-        // Rejection takes only remainders below 2^64 mod product, itself below
-        // the product; anything at or above 2^54 passes without a division.
-        if (rest < (uint64_t{1} << 54)) {
-            uint64_t product = 1;
-            for (std::size_t i = 0; i < Count; ++i)
-                product *= bound - i;
-            const uint64_t threshold = (0 - product) % product;
-            while (rest < threshold)
-                rest = digits(next(), bound, draws);
+        for (;;) {
+            const uint64_t first = static_cast<uint64_t>(bits) * bound;
+            const uint64_t second = (first & 0xFFFFFFFFu) * (bound - 1);
+            const uint64_t third = (second & 0xFFFFFFFFu) * (bound - 2);
+            const auto rest = static_cast<uint32_t>(third);
+            // Only a remainder below 2^32 mod product (itself below the
+            // product, at most 2^27) is rejected: nearly every draw passes
+            // on this one test.
+            if (rest >= (1u << 27) || rest >= (0u - product3(bound)) % product3(bound)) [[likely]]
+                return {static_cast<uint32_t>(first >> 32), static_cast<uint32_t>(second >> 32),
+                        static_cast<uint32_t>(third >> 32)};
+            bits = static_cast<uint32_t>(next() >> 32);
         }
     }
 
@@ -90,19 +95,7 @@ private:
         return static_cast<uint32_t>(product >> 32);
     }
 
-    // Writes the digits of bits x product / 2^64 into draws and returns the
-    // low word of that product.
-    template <std::size_t Count>
-    static uint64_t digits(uint64_t bits, uint64_t bound, std::array<uint32_t, Count>& draws)
-    {
-        __extension__ using Wide = unsigned __int128;
-        for (std::size_t i = 0; i < Count; ++i) {
-            const Wide product = static_cast<Wide>(bits) * (bound - i);
-            draws[i] = static_cast<uint32_t>(product >> 64);
-            bits = static_cast<uint64_t>(product);
-        }
-        return bits;
-    }
+    static uint32_t product3(uint32_t bound) { return bound * (bound - 1) * (bound - 2); }
 
     static uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 

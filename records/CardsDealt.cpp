@@ -133,36 +133,30 @@ frmCardsDealt::~frmCardsDealt()
 
 void frmCardsDealt::Form_Load()
 {
-    try {
+    platform::withErrorReport(app_, QStringLiteral("frmCardsDealt_Form_Load"), [&] {
         lstCardsDealt->clear();
         records::restorePosition(app_, this, "frmCardsDealt");
         applyStoredKeepOnTop(app_, this, chkOnTop, "CardsDealtOnTop");
-    } catch (...) {
-        platform::ErrorReport(app_, QStringLiteral("frmCardsDealt_Form_Load"));
-    }
+    });
 }
 
 void frmCardsDealt::Form_Unload(bool& Cancel)
 {
-    try {
+    platform::withErrorReport(app_, QStringLiteral("frmCardsDealt_Unload"), [&] {
         records::releaseMenuAndButton(app_, &MDIForm1::mnuShowCardsDealt, QStringLiteral("CardsDealt"));
         engine::prcWritePrivateProfileString(app_.g, kOptionsSection, "Show Cards Dealt",
                                              engine::flagText(false));
         records::storePosition(app_, this, "frmCardsDealt");
         hide();
         Cancel = true;
-    } catch (...) {
-        platform::ErrorReport(app_, QStringLiteral("frmCardsDealt_Unload"));
-    }
+    });
 }
 
 void frmCardsDealt::chkOnTop_Click()
 {
-    try {
+    platform::withErrorReport(app_, QStringLiteral("chkOnTop_Click"), [&] {
         keepOnTopClicked(app_, this, chkOnTop, "CardsDealtOnTop");
-    } catch (...) {
-        platform::ErrorReport(app_, QStringLiteral("chkOnTop_Click"));
-    }
+    });
 }
 
 void frmCardsDealt::closeEvent(QCloseEvent* event)
@@ -217,17 +211,15 @@ frmCardsDealtCount::~frmCardsDealtCount()
 
 void frmCardsDealtCount::Form_Load()
 {
-    try {
+    platform::withErrorReport(app_, QStringLiteral("frmCardsDealtCount_Form_Load"), [&] {
         records::restorePosition(app_, this, "frmCardsDealtCount");
         applyStoredKeepOnTop(app_, this, chkOnTop, "CardsDealtCountOnTop");
-    } catch (...) {
-        platform::ErrorReport(app_, QStringLiteral("frmCardsDealtCount_Form_Load"));
-    }
+    });
 }
 
 void frmCardsDealtCount::Form_Unload()
 {
-    try {
+    platform::withErrorReport(app_, QStringLiteral("frmCardsDealtCount_Unload"), [&] {
         records::releaseMenuAndButton(app_, &MDIForm1::mnuShowCardsDealtCount,
                                       QStringLiteral("CardsDealtCount"));
         engine::prcWritePrivateProfileString(app_.g, kOptionsSection, "Show Cards Dealt Count",
@@ -237,18 +229,14 @@ void frmCardsDealtCount::Form_Unload()
         // The window is on its way out; the next rebuild makes a new one.
         if (app_.cardsDealtCount == this)
             app_.cardsDealtCount = nullptr;
-    } catch (...) {
-        platform::ErrorReport(app_, QStringLiteral("frmCardsDealtCount_Unload"));
-    }
+    });
 }
 
 void frmCardsDealtCount::chkOnTop_Click()
 {
-    try {
+    platform::withErrorReport(app_, QStringLiteral("frmCardsDealtCount_chkOnTop_Click"), [&] {
         keepOnTopClicked(app_, this, chkOnTop, "CardsDealtCountOnTop");
-    } catch (...) {
-        platform::ErrorReport(app_, QStringLiteral("frmCardsDealtCount_chkOnTop_Click"));
-    }
+    });
 }
 
 void frmCardsDealtCount::closeEvent(QCloseEvent* event)
@@ -264,7 +252,7 @@ frmCardsDealtCount& cardsDealtCountWindow(App& app)
 
 void LoadlstCardsDealtCount(App& app)
 {
-    try {
+    platform::withErrorReport(app, QStringLiteral("LoadlstCardsDealtCount"), [&] {
         frmCardsDealtCount& window = cardsDealtCountWindow(app);
         QListWidget* list = window.lstCardsDealtCount;
         list->setUpdatesEnabled(false);
@@ -273,7 +261,5 @@ void LoadlstCardsDealtCount(App& app)
             list->addItem(QString::fromStdString(CountLine(row)));
         list->setUpdatesEnabled(true);
         window.show();
-    } catch (...) {
-        platform::ErrorReport(app, QStringLiteral("LoadlstCardsDealtCount"));
-    }
+    });
 }

@@ -37,9 +37,15 @@ constexpr int kCornerSize = 240;
 constexpr int kRowLinePitch = 900;     // a row line after every third row
 constexpr int kLastRowLine = 10;
 constexpr int kMaximumHeight = 3855;
-// The smallest card that still shows its headers, a few rows and a scroll bar.
+// The size a card takes when the main window leaves it no room at all: its
+// headers, a few rows and a scroll bar still show.
 constexpr int kMinimumWidth = 3000;
 constexpr int kMinimumHeight = 1800;
+
+int orUsable(int size, int usable)
+{
+    return size > 0 ? size : usable;
+}
 
 int32_t nextHandle()
 {
@@ -154,7 +160,7 @@ int16_t MarkCard::cardIndex() const
 
 void MarkCard::Form_Load()
 {
-    try {
+    platform::withErrorReport(app_, QStringLiteral("MarkCard_Form_Load"), [&] {
         const std::string section = "frmMarkCard" + std::to_string(app_.g.gNewMarkCardIndex);
         records::TwipsGeometry at = records::windowGeometry(this);
         at.top = records::readTwips(app_, section, "Top");
@@ -172,8 +178,8 @@ void MarkCard::Form_Load()
                 at.top = table.top + table.height;
         }
         const records::TwipsGeometry main = records::mainWindowGeometry(app_);
-        at.width = std::max(kMinimumWidth, main.width - 500);
-        at.height = std::clamp(main.height - at.top - 1200, kMinimumHeight, kMaximumHeight);
+        at.width = orUsable(main.width - 500, kMinimumWidth);
+        at.height = orUsable(std::min(main.height - at.top - 1200, kMaximumHeight), kMinimumHeight);
         at.left = (main.width - at.width) / 2 - 150;
         records::setWindowGeometry(this, at);
 
@@ -198,14 +204,12 @@ void MarkCard::Form_Load()
         tmrDeal->setInterval(0);
         tmrDeal->stop();
         cardWindow()->raise();
-    } catch (...) {
-        platform::ErrorReport(app_, QStringLiteral("MarkCard_Form_Load"));
-    }
+    });
 }
 
 void MarkCard::Form_Unload()
 {
-    try {
+    platform::withErrorReport(app_, QStringLiteral("MarkCard_Form_Unload"), [&] {
         unloaded_ = true;
         Timer1->stop();
         const int16_t index = cardIndex();
@@ -218,9 +222,7 @@ void MarkCard::Form_Unload()
             records::writeTwips(app_, section, "Width", at.width);
         }
         RemoveCardViewForm(app_, this);
-    } catch (...) {
-        platform::ErrorReport(app_, QStringLiteral("MarkCard_Form_Unload"));
-    }
+    });
 }
 
 void MarkCard::closeEvent(QCloseEvent* event)
@@ -256,11 +258,9 @@ void MarkCard::showEvent(QShowEvent* event)
 
 void MarkCard::Form_Activate()
 {
-    try {
+    platform::withErrorReport(app_, QStringLiteral("MarkCard_Form_Activate"), [&] {
         Timer1->stop();
-    } catch (...) {
-        platform::ErrorReport(app_, QStringLiteral("MarkCard_Form_Activate"));
-    }
+    });
 }
 
 void MarkCard::changeEvent(QEvent* event)
@@ -297,14 +297,12 @@ bool MarkCard::eventFilter(QObject* watched, QEvent* event)
 
 void MarkCard::Picture1_Resize()
 {
-    try {
+    platform::withErrorReport(app_, QStringLiteral("MarkCard_Picture1_Resize"), [&] {
         Shape1->setGeometry(twipsRect(15, 15, gridWidth() - 45, gridHeight() - 45));
         const int right = toTwips(Shape1->width()) + 15;
         for (MarkCardLine* line : lneHLine)
             line->setSpan(15, right);
-    } catch (...) {
-        platform::ErrorReport(app_, QStringLiteral("MarkCard_Picture1_Resize"));
-    }
+    });
 }
 
 void MarkCard::HScroll1_Change()
@@ -363,11 +361,9 @@ void MarkCard::Timer1_Timer()
 void MarkCard::tmrDeal_Timer()
 {
     // Never enabled: the card does not deal by itself.
-    try {
+    platform::withErrorReport(app_, QStringLiteral("tmrDeal_Timer"), [&] {
         tmrDeal->stop();
-    } catch (...) {
-        platform::ErrorReport(app_, QStringLiteral("tmrDeal_Timer"));
-    }
+    });
 }
 
 // --- Cell arrays ----------------------------------------------------------------------

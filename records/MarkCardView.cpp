@@ -179,7 +179,7 @@ MarkCard* markCardWindow(App& app, int16_t card)
 
 void NewCardViewForm(App& app, int32_t& hWnd, int16_t& index)
 {
-    try {
+    platform::withErrorReport(app, QStringLiteral("NewCardViewForm"), [&] {
         engine::GameState& g = app.g;
         g.gNewMarkCardIndex = index;
         for (const auto& [key, window] : app.gMarkCards) {
@@ -203,14 +203,12 @@ void NewCardViewForm(App& app, int32_t& hWnd, int16_t& index)
         card->show();
         card->cardWindow()->show();
         g.gMarkCardLoaded = true;
-    } catch (...) {
-        platform::ErrorReport(app, QStringLiteral("NewCardViewForm"));
-    }
+    });
 }
 
 void SetCardView(App& app, int16_t card)
 {
-    try {
+    platform::withErrorReport(app, QStringLiteral("SetCardView"), [&] {
         engine::GameState& g = app.g;
         auto& kept = g.gSetCardViewStatics;
         MarkCard* window = markCardWindow(app, card);
@@ -231,14 +229,12 @@ void SetCardView(App& app, int16_t card)
         keepRun(g, card, run);
         if (window)
             draw(window, cell, drawing, kept.cellHeight);
-    } catch (...) {
-        platform::ErrorReport(app, QStringLiteral("SetCardView"));
-    }
+    });
 }
 
 void ClearCardView(App& app, int16_t card)
 {
-    try {
+    platform::withErrorReport(app, QStringLiteral("ClearCardView"), [&] {
         if (MarkCard* window = markCardWindow(app, card)) {
             window->clearCells();
             window->setGridLeft(0);
@@ -246,9 +242,7 @@ void ClearCardView(App& app, int16_t card)
         }
         app.g.gMarkCardStarted.at(card) = false;
         app.g.gShoeShuffled.at(card) = false;
-    } catch (...) {
-        platform::ErrorReport(app, QStringLiteral("ClearCardView"));
-    }
+    });
 }
 
 void RemoveCardViewForm(App& app, MarkCard* window)
@@ -263,7 +257,7 @@ void RemoveCardViewForm(App& app, MarkCard* window)
 
 void prcMarkCardResize(App& app, int16_t card)
 {
-    try {
+    platform::withErrorReport(app, QStringLiteral("prcMarkCardResize"), [&] {
         MarkCard* w = markCardWindow(app, card);
         if (!w)
             return;
@@ -305,7 +299,5 @@ void prcMarkCardResize(App& app, int16_t card)
         w->setScrollMaxima(w->gridWidth() - vLeft, w->gridHeight() - hTop);
         h->raise();
         v->raise();
-    } catch (...) {
-        platform::ErrorReport(app, QStringLiteral("prcMarkCardResize"));
-    }
+    });
 }

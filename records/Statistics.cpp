@@ -160,13 +160,11 @@ void frmStatistics::Form_Load()
 
 void frmStatistics::Form_Unload()
 {
-    try {
+    platform::withErrorReport(app_, QStringLiteral("frmStatistics_Form_Unload"), [&] {
         unloaded_ = true;
         records::storePosition(app_, this, "frmStatistics");
         records::releaseMenuAndButton(app_, &MDIForm1::mnuStatistics, QStringLiteral("Statistics"));
-    } catch (...) {
-        platform::ErrorReport(app_, QStringLiteral("frmStatistics_Form_Unload"));
-    }
+    });
 }
 
 void frmStatistics::done(int result)
@@ -215,7 +213,7 @@ void frmStatistics::mskSteak_GotFocus(int16_t Index)
 
 void frmStatistics::mskSteak_Validate(int16_t Index, bool& Cancel)
 {
-    try {
+    platform::withErrorReport(app_, QStringLiteral("frmStatistics_mskSteak_Validate"), [&] {
         engine::GameState& g = app_.g;
         platform::MaskedEdit* entry = mskSteak.at(Index);
         const std::optional<double> amount = stakeShown(Index);
@@ -243,14 +241,12 @@ void frmStatistics::mskSteak_Validate(int16_t Index, bool& Cancel)
         if (app_.baccTable)
             app_.baccTable->lblPlayerTotal.at(Index)->setText(platform::formatCurrency(g.gSeatTotal[Index]));
         lblCurrentMoney[Index]->setText(platform::formatCurrency(currentMoney(g, Index)));
-    } catch (...) {
-        platform::ErrorReport(app_, QStringLiteral("frmStatistics_mskSteak_Validate"));
-    }
+    });
 }
 
 void frmStatistics::cmdResetStats_Click()
 {
-    try {
+    platform::withErrorReport(app_, QStringLiteral("frmStatistics_cmdResetStats_Click"), [&] {
         using platform::MsgButtons;
         using platform::MsgIcon;
         using platform::MsgResult;
@@ -299,14 +295,12 @@ void frmStatistics::cmdResetStats_Click()
                 table->lblPlayerWinnings[seat]->setText(zeroMoney);
             }
         }
-    } catch (...) {
-        platform::ErrorReport(app_, QStringLiteral("frmStatistics_cmdResetStats_Click"));
-    }
+    });
 }
 
 void prcStatisticsRefresh(App& app)
 {
-    try {
+    platform::withErrorReport(app, QStringLiteral("prcStatisticsRefresh"), [&] {
         frmStatistics* window = app.statistics;
         if (!window)
             window = new frmStatistics(app, app.mdiForm1);  // its load refreshes it
@@ -324,9 +318,7 @@ void prcStatisticsRefresh(App& app)
             window->lblTurnover[seat]->setText(
                 platform::formatCurrency(storedNumber(app, section, "Turnover")));
         }
-    } catch (...) {
-        platform::ErrorReport(app, QStringLiteral("prcStatisticsRefresh"));
-    }
+    });
 }
 
 void showStatistics(App& app)

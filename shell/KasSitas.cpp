@@ -80,16 +80,14 @@ void KasSitas::createControls()
 
 void KasSitas::Form_Load()
 {
-    try {
+    platform::withErrorReport(app_, QStringLiteral("KasSitas_Form_Load"), [&] {
         setWindowTitle(QStringLiteral("About ") + platform::programTitle());
         lblVersion->setText(versionText(platform::versionMajor(), platform::versionMinor(),
                                         platform::versionRevision()));
         setWindowTitle(QStringLiteral("About ") + platform::programTitle()
                        + QStringLiteral(" - practice table"));
         Label3->setText(Plauk::bottomLine());
-    } catch (...) {
-        platform::ErrorReport(app_, QStringLiteral("KasSitas_Form_Load"));
-    }
+    });
 }
 
 void KasSitas::cmdOK_Click() { accept(); }

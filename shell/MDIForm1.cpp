@@ -237,7 +237,7 @@ void MDIForm1::connectOptions()
 
 void MDIForm1::MDIForm_Load()
 {
-    try {
+    platform::withErrorReport(app_, QStringLiteral("MDIForm1_Load"), [&] {
         engine::GameState& g = app_.g;
         g.gHelpFile = (platform::programFolder() + QStringLiteral("/BACCARAT.HLP")).toStdString();
 
@@ -254,9 +254,7 @@ void MDIForm1::MDIForm_Load()
 
         if (app_.plauk)
             app_.plauk->Form_Unload();
-    } catch (...) {
-        platform::ErrorReport(app_, QStringLiteral("MDIForm1_Load"));
-    }
+    });
 }
 
 void MDIForm1::chooseToolbar()
@@ -310,7 +308,7 @@ void MDIForm1::showTable()
 
 void MDIForm1::MDIForm_Resize()
 {
-    try {
+    platform::withErrorReport(app_, QStringLiteral("MDIForm_Resize"), [&] {
         const engine::GameState& g = app_.g;
         const int width = toTwips(this->width());
         if (g.gTableLoaded && app_.baccTable) {
@@ -327,9 +325,7 @@ void MDIForm1::MDIForm_Resize()
                 card->move(twips(static_cast<int>(std::lround(left))), card->y());
             }
         }
-    } catch (...) {
-        platform::ErrorReport(app_, QStringLiteral("MDIForm_Resize"));
-    }
+    });
 }
 
 void MDIForm1::resizeEvent(QResizeEvent* event)
@@ -346,7 +342,7 @@ void MDIForm1::MDIForm_Unload(int16_t& Cancel)
     if (shuttingDown_)
         return;
     shuttingDown_ = true;
-    try {
+    platform::withErrorReport(app_, QStringLiteral("MDIForm1_Unload"), [&] {
         const QRect frame = frameGeometry();
         const std::pair<const char*, int> keys[] = {
             {"Top", frame.y()}, {"Left", frame.x()}, {"Height", frame.height()}, {"Width", frame.width()}};
@@ -370,9 +366,7 @@ void MDIForm1::MDIForm_Unload(int16_t& Cancel)
             card->cardWindow()->close();
         options().closeSelectaShoe();
         hide();
-    } catch (...) {
-        platform::ErrorReport(app_, QStringLiteral("MDIForm1_Unload"));
-    }
+    });
     shell::endProgram();
 }
 

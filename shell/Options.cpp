@@ -169,15 +169,9 @@ Options::Options(App& a, MDIForm1& f) : app(a), form(f) {}
 Options::~Options() = default;
 
 template <typename Body>
-void Options::guarded(const char* name, Body&& body)
+void Options::guarded(const char* name, Body&& body, std::source_location where)
 {
-    try {
-        body();
-    } catch (const platform::ErrorReported&) {
-        throw;  // already reported further in
-    } catch (...) {
-        platform::ErrorReport(app, QStringLiteral("MDIForm1_") + QLatin1String(name));
-    }
+    platform::withErrorReport(app, QStringLiteral("MDIForm1_") + QLatin1String(name), body, where);
 }
 
 // --- Shared steps -----------------------------------------------------------------

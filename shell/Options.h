@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <source_location>
 
 #include <QString>
 
@@ -91,9 +92,11 @@ private:
     void showRevealMode(bool arrows);
     void loadRevealPointers(bool arrows);
 
-    // Runs body under the error report labelled "MDIForm1_" + name.
+    // Runs body under the error report labelled "MDIForm1_" + name; the
+    // report's line is the caller's.
     template <typename Body>
-    void guarded(const char* name, Body&& body);
+    void guarded(const char* name, Body&& body,
+                 std::source_location where = std::source_location::current());
 
     App& app;
     MDIForm1& form;

@@ -209,7 +209,7 @@ void Plauk::createControls()
 
 void Plauk::Form_Load()
 {
-    try {
+    platform::withErrorReport(app_, QStringLiteral("Plauk_Form_Load"), [&] {
         engine::GameState& g = app_.g;
         const QString& folder = programFolder_;
         g.gIniFile = (folder + QStringLiteral("/BACCARAT.INI")).toStdString();
@@ -237,14 +237,12 @@ void Plauk::Form_Load()
         show();
         activateWindow();
         cmdStart->setFocus(Qt::OtherFocusReason);
-    } catch (...) {
-        platform::ErrorReport(app_, QStringLiteral("Plauk_Form_Load"));
-    }
+    });
 }
 
 void Plauk::Form_KeyPress(QChar KeyAscii)
 {
-    try {
+    platform::withErrorReport(app_, QStringLiteral("Plauk_Form_KeyPress"), [&] {
         if (KeyAscii == u'S' || KeyAscii == u's')
             showMain();
         if (KeyAscii == u'E' || KeyAscii == u'e') {
@@ -253,9 +251,7 @@ void Plauk::Form_KeyPress(QChar KeyAscii)
         }
         if (KeyAscii == u'H' || KeyAscii == u'h')
             cmdHelp_Click();
-    } catch (...) {
-        platform::ErrorReport(app_, QStringLiteral("Plauk_Form_KeyPress"));
-    }
+    });
 }
 
 void Plauk::cmdStart_Click() { showMain(); }

@@ -28,13 +28,12 @@ bool Main(App& app, platform::SingleInstance& instance)
 
 QWidget* windowToActivate(App& app)
 {
+    // Only a window titled exactly as the program counts: while the start
+    // screen is up, nothing is brought to the front.
     const QString title = platform::programTitle();
     QWidget* candidates[] = {app.mdiForm1, app.plauk};
     for (QWidget* window : candidates)
         if (window && window->isVisible() && window->windowTitle() == title)
-            return window;
-    for (QWidget* window : candidates)
-        if (window && window->isVisible() && window->windowTitle().startsWith(title))
             return window;
     return nullptr;
 }
@@ -45,6 +44,7 @@ void activateRunningWindow(App& app)
     QWidget* window = windowToActivate(app);
     if (!window)
         return;
+    shell::traceStartup("window activated");
     if (window->isMinimized())
         window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window->raise();

@@ -12,7 +12,7 @@ namespace platform { class SingleInstance; }
 bool Main(App& app, platform::SingleInstance& instance);
 
 // The window a second copy brings to the front: the one titled exactly
-// "Orvale Baccarat", or else one whose title begins with it; null when none.
+// "Orvale Baccarat"; null when there is none.
 QWidget* windowToActivate(App& app);
 
 // Brings that window to the front, if there is one.

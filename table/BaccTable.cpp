@@ -4,12 +4,12 @@
 #include "Shape.h"
 #include "TableHand.h"
 #include "TableMoney.h"
-#include "TableReport.h"
 
 #include "App.h"
 #include "Artwork.h"
 #include "Currency.h"
 #include "Engine.h"
+#include "ErrorReport.h"
 #include "FocusValidation.h"
 #include "GameState.h"
 #include "MarkCard.h"
@@ -53,13 +53,6 @@ QString colourStyle(const QColor& text, const QColor& back = QColor())
     return style;
 }
 
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 BaccTable::BaccTable(App& app, QWidget* parent) : QWidget(parent), app_(app)
@@ -80,6 +73,13 @@ BaccTable::~BaccTable()
 }
 
 TableHand& BaccTable::hand() { return *hand_; }
+
+void BaccTable::setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
 
 QWidget* BaccTable::frameWindow()
 {
@@ -615,7 +615,7 @@ void BaccTable::paintEvent(QPaintEvent* event)
 
 void BaccTable::Form_Load()
 {
-    table::withReport(app_, "Baccarat table Form_Load", [&] {
+    platform::withErrorReport(app_, "Baccarat table Form_Load", [&] {
         engine::GameState& g = app_.g;
         loadGeometry();                                          // steps 1, 2
         mCardHeight = table::roundToInt16(platform::toTwips(pctCardBack[0]->height()));
@@ -630,14 +630,8 @@ void BaccTable::Form_Load()
         for (int s = 0; s < 2; ++s)
             loadSeat(s);                                         // step 7
         maisyk->setText(QStringLiteral("Shuffle"));
-        if (engine::readTrue(engine::fncGetPrivateProfileString(g, "File", "Learn"))) {
-            shpCardNeedP->show();
-            lblCardNeedP->setText(learnAreaCaption());
-            lblCardNeedP->show();
-            shpCardNeedB->show();
-            lblCardNeedB->setText(learnAreaCaption());
-            lblCardNeedB->show();
-        }
+        if (engine::readTrue(engine::fncGetPrivateProfileString(g, "File", "Learn")))
+            setLearnAreaShown(*this, true);
         const double unit = engine::readNumber(engine::fncGetPrivateProfileString(g, "Misc", "UnitValue"));
         txtUnitValue->setDigits(QString::fromStdString(engine::numberText(unit)).trimmed());
         g.gTableLoaded = true;
@@ -699,7 +693,7 @@ void BaccTable::showSeatMoney(int seat)
 
 void BaccTable::Form_MouseMove()
 {
-    table::withReport(app_, "Baccarat table Form_MouseMove", [&] {
+    platform::withErrorReport(app_, "Baccarat table Form_MouseMove", [&] {
         if (!mPointerReset) {
             while (QGuiApplication::overrideCursor())
                 QGuiApplication::restoreOverrideCursor();
@@ -718,7 +712,7 @@ void BaccTable::mouseMoveEvent(QMouseEvent* event)
 
 void BaccTable::Form_Unload()
 {
-    table::withReport(app_, "Baccarat table Form_Unload", [&] {
+    platform::withErrorReport(app_, "Baccarat table Form_Unload", [&] {
         engine::GameState& g = app_.g;
         const QRect at = frameWindow()->geometry();
         auto write = [&](const char* key, int pixels) {
@@ -742,7 +736,7 @@ void BaccTable::lblShoe1to9_Click(int16_t Index)
 
 void BaccTable::prcReturnBets()
 {
-    table::withReport(app_, "prcReturnBets", [&] {
+    platform::withErrorReport(app_, "prcReturnBets", [&] {
         engine::GameState& g = app_.g;
         const std::optional<double> unit = unitValue();
         for (int s = 0; s < 2; ++s) {

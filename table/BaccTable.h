@@ -202,6 +202,8 @@ private:
     void loadSeat(int seat);
     std::optional<double> unitValue() const;
     void chipMouseDown(QObject* chip, Qt::MouseButton button);
+    // The text colour of a label as the table's colour procedures set it.
+    static void setTextColour(QWidget* widget, const QColor& colour);
 
     void chipClick(Bet bet, int chip, int16_t Index);
     void betInc(Bet bet, int16_t Index, int16_t intMultiple);

@@ -3,10 +3,10 @@
 #include "Bets.h"
 
 #include "TableMoney.h"
-#include "TableReport.h"
 
 #include "App.h"
 #include "Currency.h"
+#include "ErrorReport.h"
 #include "GameState.h"
 #include "MaskedEdit.h"
 #include "MessageService.h"
@@ -48,7 +48,7 @@ void BaccTable::prcAddSub(int16_t Button)
 bool BaccTable::prcSufficientFunds(int32_t NewBet, int16_t Index)
 {
     bool enough = true;
-    table::withReport(app_, "Baccarat table prcSufficientFunds", [&] {
+    platform::withErrorReport(app_, "Baccarat table prcSufficientFunds", [&] {
         if (app_.g.gSeatTotal.at(Index) - NewBet < 0) {
             app_.messages.show(QString::fromLatin1(table::kFundsMessage), platform::MsgIcon::Exclamation);
             enough = false;
@@ -81,7 +81,7 @@ void BaccTable::chipClick(Bet bet, int chip, int16_t Index)
 void BaccTable::betInc(Bet bet, int16_t Index, int16_t intMultiple)
 {
     const table::BetRule& rule = table::betRule(bet);
-    table::withReport(app_, rule.incLabel, [&] {
+    platform::withErrorReport(app_, rule.incLabel, [&] {
         engine::GameState& g = app_.g;
         platform::MaskedEdit* box = betBox(bet, Index);
         prcMarkCardTimersOn();

@@ -10,6 +10,7 @@
 #include "Statistics.h"
 
 #include "App.h"
+#include "ErrorReport.h"
 #include "MaskedEdit.h"
 #include "MessageService.h"
 
@@ -28,7 +29,7 @@ using platform::MsgResult;
 
 void TableHand::duokkortos_Click(int16_t index)
 {
-    reported("Baccarat table duokkortos_Click", [&] {
+    platform::withErrorReport(app_, "Baccarat table duokkortos_Click", [&] {
         auto& g = app_.g;
         const int16_t shoe = g.gCurrentShoe;
         BaccTable& t = table_;
@@ -131,13 +132,7 @@ void TableHand::lockTable()
         for (auto bet : {BaccTable::Bet::Tie, BaccTable::Bet::Player, BaccTable::Bet::Banker})
             if (betUnits(seat, int(bet)) == 0)
                 t.betValueLabel(bet, seat)->hide();
-        for (auto bet : {BaccTable::Bet::Tie, BaccTable::Bet::Banker, BaccTable::Bet::Player})
-            t.betBox(bet, seat)->setEnabled(false);
-        const auto seatChips = chips(seat);
-        for (auto* chip : seatChips)
-            chip->hide();
-        for (auto* chip : seatChips)
-            chip->setEnabled(false);
+        setSeatBetting(seat, false);
     }
 
     // A single hand in squeeze mode leaves the advice area to the reveal.
@@ -151,13 +146,29 @@ void TableHand::lockTable()
 
 void TableHand::unlockAfterRun()
 {
+    table_.prcBettingEnableDisable(true);
+    showDealControls();
+    table_.duokkortos[0]->setFocus();
+}
+
+void TableHand::setSeatBetting(int seat, bool open)
+{
+    for (auto bet : {BaccTable::Bet::Tie, BaccTable::Bet::Banker, BaccTable::Bet::Player})
+        table_.betBox(bet, seat)->setEnabled(open);
+    const auto seatChips = chips(seat);
+    for (auto* chip : seatChips)
+        chip->setVisible(open);
+    for (auto* chip : seatChips)
+        chip->setEnabled(open);
+}
+
+void TableHand::showDealControls()
+{
     BaccTable& t = table_;
-    t.prcBettingEnableDisable(true);
     t.maisyk->show();
     t.maisyk->setEnabled(true);
     for (auto* button : t.duokkortos)
         button->show();
     t.mskHandsAtaTime->show();
     t.mskHandsAtaTime->setEnabled(true);
-    t.duokkortos[0]->setFocus();
 }

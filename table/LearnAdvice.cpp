@@ -345,7 +345,7 @@ std::array<CardPlace, 6> cardPlaces(const BaccTable& table)
 
 void showLearnAdvice(App& app, BaccTable& table, int16_t position)
 {
-    try {
+    platform::withErrorReport(app, QStringLiteral("Baccarat table CardNeed"), [&] {
         table.mAdviceShown = true;
         const std::optional<CardAdvice> advice = CardNeed(position, cardNeedInput(app.g, cardPlaces(table)));
         if (!advice)
@@ -353,11 +353,7 @@ void showLearnAdvice(App& app, BaccTable& table, int16_t position)
         QLabel* label = advice->side == AdviceSide::Player ? table.lblCardNeedP : table.lblCardNeedB;
         label->setText(advice->text);
         label->show();
-    } catch (const platform::ErrorReported&) {
-        throw;
-    } catch (...) {
-        platform::ErrorReport(app, QStringLiteral("Baccarat table CardNeed"));
-    }
+    });
 }
 
 void clearLearnAdvice(App&, BaccTable& table)

@@ -7,6 +7,7 @@
 #include "Engine.h"
 
 #include "App.h"
+#include "ErrorReport.h"
 #include "MaskedEdit.h"
 #include "MessageService.h"
 
@@ -19,7 +20,7 @@ using platform::MsgResult;
 
 void TableHand::maisyk_Click()
 {
-    reported("Baccarat table maisyk_Click", [&] {
+    platform::withErrorReport(app_, "Baccarat table maisyk_Click", [&] {
         const auto& g = app_.g;
         if (!g.gShoeEnded[g.gCurrentShoe]) {
             const auto answer = app_.messages.show(QStringLiteral("Not at end of shoe"), MsgIcon::Exclamation,
@@ -33,7 +34,7 @@ void TableHand::maisyk_Click()
 
 void TableHand::prcNewShoe()
 {
-    reported("Baccarat table maisyk_Click", [&] {
+    platform::withErrorReport(app_, "Baccarat table maisyk_Click", [&] {
         auto& g = app_.g;
         BaccTable& t = table_;
         const int16_t shoe = g.gCurrentShoe;

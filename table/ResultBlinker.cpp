@@ -6,6 +6,7 @@
 #include "BaccTable.h"
 
 #include "App.h"
+#include "ErrorReport.h"
 #include "GameState.h"
 #include "MaskedEdit.h"
 
@@ -17,7 +18,7 @@
 
 void TableHand::Timer1_Timer()
 {
-    reported("Baccarat table Timer1_Timer", [&] {
+    platform::withErrorReport(app_, "Baccarat table Timer1_Timer", [&] {
         auto& g = app_.g;
         BaccTable& t = table_;
         const QString result = QString::fromStdString(g.gLastResult[g.gCurrentShoe]).toUpper();
@@ -79,27 +80,11 @@ void TableHand::Timer1_Timer()
             if (stands(seat, BaccTable::Bet::Tie) && tie)
                 t.lblTWin[seat]->show();
             if (!shoeEnded)
-                endOfHandUnlock(seat);
+                setSeatBetting(seat, true);
         }
+        if (!shoeEnded)
+            showDealControls();
         t.Timer1->stop();
         g.gBusy = false;
     });
-}
-
-void TableHand::endOfHandUnlock(int seat)
-{
-    BaccTable& t = table_;
-    for (auto bet : {BaccTable::Bet::Tie, BaccTable::Bet::Banker, BaccTable::Bet::Player})
-        t.betBox(bet, seat)->setEnabled(true);
-    const auto seatChips = chips(seat);
-    for (auto* chip : seatChips)
-        chip->show();
-    for (auto* chip : seatChips)
-        chip->setEnabled(true);
-    t.maisyk->show();
-    t.maisyk->setEnabled(true);
-    for (auto* button : t.duokkortos)
-        button->show();
-    t.mskHandsAtaTime->show();
-    t.mskHandsAtaTime->setEnabled(true);
 }

@@ -9,6 +9,7 @@
 #include "Shape.h"
 
 #include "App.h"
+#include "ErrorReport.h"
 #include "MaskedEdit.h"
 #include "Twips.h"
 
@@ -172,7 +173,7 @@ void TableHand::showWinnerAndSeatLabels()
 
 void TableHand::RevealCards(int16_t rank, int16_t position, BaccTable& table)
 {
-    reported("RevealCards", [&] {
+    platform::withErrorReport(app_, "RevealCards", [&] {
         const auto& g = app_.g;
         const bool wide = rank < 11;
         if (g.gCardFaceUp) {
@@ -200,7 +201,7 @@ void TableHand::RevealCards(int16_t rank, int16_t position, BaccTable& table)
 
 void TableHand::prcMoveCard(BaccTable& table, int16_t position)
 {
-    reported("prcMoveCard", [&] {
+    platform::withErrorReport(app_, "prcMoveCard", [&] {
         QLabel* moving = table.pctCardBackMove;
         const QPoint rest = moving->pos();
         moving->show();

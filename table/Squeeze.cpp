@@ -7,6 +7,7 @@
 #include "LearnAdvice.h"
 
 #include "App.h"
+#include "ErrorReport.h"
 #include "GameState.h"
 #include "Twips.h"
 
@@ -37,13 +38,15 @@ int16_t rankAt(const engine::GameState& g, int16_t position)
 void TableHand::lblCardBottom_MouseMove(int16_t index, float x, float y)
 {
     (void)x;
-    reported("Baccarat table lblCardBottom_MouseMove", [&] { squeeze(Strip::Bottom, index, y); });
+    platform::withErrorReport(app_, "Baccarat table lblCardBottom_MouseMove",
+                              [&] { squeeze(Strip::Bottom, index, y); });
 }
 
 void TableHand::lblCardRight_MouseMove(int16_t index, float x, float y)
 {
     (void)y;
-    reported("Baccarat table lblCardRight_MouseMove", [&] { squeeze(Strip::Right, index, x); });
+    platform::withErrorReport(app_, "Baccarat table lblCardRight_MouseMove",
+                              [&] { squeeze(Strip::Right, index, x); });
 }
 
 void TableHand::lblCardBottom_MouseUp(int16_t index) { restoreBackSize(Strip::Bottom, index); }
@@ -85,7 +88,7 @@ void TableHand::restoreBackSize(Strip strip, int16_t index)
 
 void TableHand::pctCardBack_Click(int16_t index)
 {
-    reported("Baccarat table pctCardBack_Click", [&] {
+    platform::withErrorReport(app_, "Baccarat table pctCardBack_Click", [&] {
         const auto& g = app_.g;
         BaccTable& t = table_;
         if (!g.gCardRevealable[index])
@@ -122,7 +125,7 @@ void TableHand::pctCardBack_Click(int16_t index)
 
 void TableHand::pctCardBack_MouseMove(int16_t index)
 {
-    reported("Baccarat table pctCardBack_MouseMove", [&] {
+    platform::withErrorReport(app_, "Baccarat table pctCardBack_MouseMove", [&] {
         if (!table_.mPointerReset) {
             while (QGuiApplication::overrideCursor())
                 QGuiApplication::restoreOverrideCursor();
@@ -140,7 +143,7 @@ void TableHand::askForAdvice(int16_t index)
 
 void TableHand::prcLoadHands()
 {
-    reported("ZNEW prcLoadHands", [&] {
+    platform::withErrorReport(app_, "ZNEW prcLoadHands", [&] {
         for (int i = 0; i < 6; ++i) {
             table_.lblCardBottom[i]->setCursor(table_.Image1[1]);
             table_.lblCardRight[i]->setCursor(table_.Image1[0]);
@@ -150,7 +153,7 @@ void TableHand::prcLoadHands()
 
 void TableHand::prcLoadArrows()
 {
-    reported("ZNEW prcLoadArrows", [&] {
+    platform::withErrorReport(app_, "ZNEW prcLoadArrows", [&] {
         for (int i = 0; i < 6; ++i) {
             table_.lblCardBottom[i]->setCursor(Qt::SizeVerCursor);
             table_.lblCardRight[i]->setCursor(Qt::SizeHorCursor);

@@ -5,7 +5,6 @@
 
 #include "App.h"
 #include "Currency.h"
-#include "ErrorReport.h"
 #include "MaskedEdit.h"
 #include "Twips.h"
 
@@ -43,17 +42,6 @@ void TableHand::connectControls()
         }
     }
     prcLoadArrows();
-}
-
-void TableHand::reported(const char* label, const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (const platform::ErrorReported&) {
-        throw;  // already reported by an inner procedure
-    } catch (...) {
-        platform::ErrorReport(app_, QString::fromLatin1(label));
-    }
 }
 
 void TableHand::pause(double seconds) { engine::prcPause(app_.g, seconds); }

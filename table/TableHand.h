@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -91,14 +90,15 @@ private:
 
     void lockTable();
     void unlockAfterRun();
-    void endOfHandUnlock(int seat);
+    // A seat's bet boxes enabled and its chips shown, or the reverse.
+    void setSeatBetting(int seat, bool open);
+    // The Shuffle button, the Deal buttons and the hands-at-a-time box.
+    void showDealControls();
     std::array<QLabel*, 12> chips(int seat) const;
 
     void addToCounter(const std::string& section, const std::string& key, int64_t amount);
     void pause(double seconds);
     void connectControls();
-    // Runs body under the standard error report of label.
-    void reported(const char* label, const std::function<void()>& body);
 
     App& app_;
     BaccTable& table_;

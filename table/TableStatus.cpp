@@ -4,9 +4,9 @@
 
 #include "Shape.h"
 #include "TableMoney.h"
-#include "TableReport.h"
 
 #include "App.h"
+#include "ErrorReport.h"
 #include "GameState.h"
 #include "MaskedEdit.h"
 
@@ -20,18 +20,11 @@ namespace {
 
 constexpr int16_t kNoShoe = 99;
 
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 void BaccTable::EH_prcTableStatus(int16_t shoe)
 {
-    table::withReport(app_, "EH_prcTableStatus", [&] {
+    platform::withErrorReport(app_, "EH_prcTableStatus", [&] {
         const engine::GameState& g = app_.g;
         auto showDealButtons = [this](bool shown) {
             for (QPushButton* button : duokkortos)
@@ -96,7 +89,7 @@ void BaccTable::EH_prcTableStatus(int16_t shoe)
 
 void BaccTable::prcSetCardBG(int16_t shoe)
 {
-    table::withReport(app_, "prcSetCardBG", [&] {
+    platform::withErrorReport(app_, "prcSetCardBG", [&] {
         const engine::GameState& g = app_.g;
         const QColor white(255, 255, 255);
         const QColor grey(192, 192, 192);
@@ -124,7 +117,7 @@ void BaccTable::prcSetCardBG(int16_t shoe)
 
 void BaccTable::prcBettingEnableDisable(bool bEnable)
 {
-    table::withReport(app_, "prcBettingEnableDisable", [&] {
+    platform::withErrorReport(app_, "prcBettingEnableDisable", [&] {
         for (int s = 0; s < 2; ++s) {
             for (platform::MaskedEdit* box : {txtTieBet[s], txtBankerBet[s], txtPlayerBet[s]})
                 box->setEnabled(bEnable);
@@ -153,7 +146,7 @@ void BaccTable::prcBettingEnableDisable(bool bEnable)
 
 void BaccTable::CardsInvisible()
 {
-    table::withReport(app_, "Baccarat table CardsInvisible", [&] {
+    platform::withErrorReport(app_, "Baccarat table CardsInvisible", [&] {
         for (int i = 0; i < 6; ++i) {
             pctCardFace[i]->hide();
             app_.g.gCardRevealable[i] = false;
@@ -169,7 +162,7 @@ void BaccTable::CardsInvisible()
 
 void BaccTable::ResultsInvisible()
 {
-    table::withReport(app_, "Baccarat table ResultsInvisible", [&] {
+    platform::withErrorReport(app_, "Baccarat table ResultsInvisible", [&] {
         Timer1->stop();
         for (QWidget* result : std::initializer_list<QWidget*>{
                  PTotal, BTotal, TieResultP, TieResultB, WinP, WinB, lblNaturalP, lblNaturalB,

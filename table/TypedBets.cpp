@@ -3,11 +3,11 @@
 #include "Bets.h"
 
 #include "TableMoney.h"
-#include "TableReport.h"
 
 #include "App.h"
 #include "Currency.h"
 #include "Engine.h"
+#include "ErrorReport.h"
 #include "GameState.h"
 #include "MaskedEdit.h"
 #include "MessageService.h"
@@ -17,7 +17,7 @@
 void BaccTable::betGotFocus(Bet bet, int16_t Index)
 {
     const table::BetRule& rule = table::betRule(bet);
-    table::withReport(app_, rule.gotFocusLabel, [&] {
+    platform::withErrorReport(app_, rule.gotFocusLabel, [&] {
         prcMarkCardTimersOn();
         betBox(bet, Index)->setSelection(0, rule.selection);
     });
@@ -26,7 +26,7 @@ void BaccTable::betGotFocus(Bet bet, int16_t Index)
 void BaccTable::betValidate(Bet bet, int16_t Index, bool& Cancel)
 {
     const table::BetRule& rule = table::betRule(bet);
-    table::withReport(app_, rule.validateLabel, [&] {
+    platform::withErrorReport(app_, rule.validateLabel, [&] {
         engine::GameState& g = app_.g;
         platform::MaskedEdit* box = betBox(bet, Index);
         auto refuse = [&] {
@@ -94,7 +94,7 @@ void BaccTable::txtUnitValue_GotFocus() { txtUnitValue->setSelection(0, 5); }
 
 void BaccTable::txtUnitValue_LostFocus()
 {
-    table::withReport(app_, "Baccarat table txtUnitValue_LostFocus", [&] {
+    platform::withErrorReport(app_, "Baccarat table txtUnitValue_LostFocus", [&] {
         auto refuse = [&](const char* message) {
             app_.messages.show(QString::fromLatin1(message), platform::MsgIcon::Exclamation);
             txtUnitValue->setFocus();
@@ -116,7 +116,7 @@ void BaccTable::mskHandsAtaTime_GotFocus() { mskHandsAtaTime->setSelection(0, 2)
 
 void BaccTable::mskHandsAtaTime_LostFocus()
 {
-    table::withReport(app_, "Baccarat table mskHandsAtaTime_LostFocus", [&] {
+    platform::withErrorReport(app_, "Baccarat table mskHandsAtaTime_LostFocus", [&] {
         if (mskHandsAtaTime->digits().isEmpty())
             mskHandsAtaTime->setDigits(QStringLiteral("1"));
         const double hands = table::boxNumber(mskHandsAtaTime->digits()).value_or(0);

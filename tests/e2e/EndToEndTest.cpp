@@ -1,6 +1,6 @@
 // The real program under a virtual X server, in an empty program folder of its
 // own: start screen, main window, a second copy that only brings the first to
-// the front, and a shut-down that writes the settings file.
+// the front, a shut-down that writes the settings file, and a start after it.
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -156,6 +156,12 @@ protected:
         return output.contains(QLatin1String(milestone));
     }
 
+    QString settingsText() const
+    {
+        QFile file(QDir(folder_.path()).filePath(QStringLiteral("BACCARAT.INI")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
     // The "key=value" lines of a section of the settings file, in file order.
     QStringList keysOf(const QString& section) const
     {
@@ -207,8 +213,11 @@ TEST_F(EndToEnd, StartsASingleCopyAndShutsDownWritingTheSettings)
     EXPECT_EQ(second_.exitCode(), 0);
     const QString secondOutput = QString::fromUtf8(second_.readAllStandardOutput());
     EXPECT_FALSE(secondOutput.contains(QLatin1String("painted"))) << secondOutput.toStdString();
-    EXPECT_TRUE(waitUntil([&] { return traced(first_, firstOutput, "activation requested"); }, 5s));
+    // The first copy found its window by the program's title and brought it up.
+    EXPECT_TRUE(waitUntil([&] { return traced(first_, firstOutput, "window activated"); }, 5s))
+        << firstOutput.toStdString();
     EXPECT_EQ(first_.state(), QProcess::Running);
+    EXPECT_EQ(findWindow(QStringLiteral("^Orvale Baccarat$")), mainWindow) << "still the one main window";
 
     // File > Exit by its access letters.
     typeInto(mainWindow, {QStringLiteral("alt+f"), QStringLiteral("x")});
@@ -231,6 +240,33 @@ TEST_F(EndToEnd, StartsASingleCopyAndShutsDownWritingTheSettings)
     ASSERT_EQ(tableKeys.size(), 4) << tableKeys.join(QLatin1Char(' ')).toStdString();
     for (const QString& key : tableKeys)
         EXPECT_TRUE(number.match(key).hasMatch()) << key.toStdString();
+
+    // With no settings file every option started on, so the count window was
+    // open; shut-down closed it, which records its place and the option as off.
+    EXPECT_TRUE(keysOf(QStringLiteral("Card Options")).contains(QStringLiteral("Show Cards Dealt Count=False")))
+        << keysOf(QStringLiteral("Card Options")).join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(keysOf(QStringLiteral("frmCardsDealtCount")).size(), 2);
+    // Start-up applied the full shoe and wrote it back.
+    EXPECT_EQ(keysOf(QStringLiteral("Shoe Size")), QStringList{QStringLiteral("Decks= 8")});
+    // Starting by the S key leaves the start screen's setting unwritten.
+    EXPECT_TRUE(keysOf(QStringLiteral("Misc")).filter(QStringLiteral("Nerodik")).isEmpty());
+
+    // The ended copy left no claim behind: the next start comes up, and E on
+    // its start screen ends it without writing anything.
+    const QString written = settingsText();
+    QProcess again;
+    startCopy(again);
+    const QString nextStartScreen = waitForWindow(QStringLiteral("^Orvale Baccarat - Welcome$"));
+    EXPECT_FALSE(nextStartScreen.isEmpty()) << "the program did not start again";
+    if (!nextStartScreen.isEmpty())
+        typeInto(nextStartScreen, {QStringLiteral("e")});
+    if (!again.waitForFinished(10000)) {
+        again.kill();
+        again.waitForFinished(3000);
+        FAIL() << "E did not end the program";
+    }
+    EXPECT_EQ(again.exitCode(), 0);
+    EXPECT_EQ(settingsText(), written);
 }
 
 } // namespace

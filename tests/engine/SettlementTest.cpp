@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 using namespace engine;
 using enginetest::RecordingHooks;
@@ -85,6 +86,44 @@ TEST_F(SettlementFixture, TheUnitValueIsReadAfreshForEveryAmount)
     ManualShoe(state, 0, 2, 1, 2);
     EXPECT_DOUBLE_EQ(state.gHandWin, 57);
     EXPECT_DOUBLE_EQ(state.gHandLoss, 30);
+}
+
+// A table without a unit-value box, as the tools have.
+struct FixedUnitTable : RecordingHooks {
+    explicit FixedUnitTable(double unit) { fixUnitValue(unit); }
+};
+
+TEST(SettlementUnitValue, AFixedValueSettlesAsTheSameTextDoesWithoutReadingIt)
+{
+    struct Case {
+        const char* result;
+        double P, B, T;
+    };
+    const Case cases[] = {
+        {"B", 0, 5, 0}, {"B", 3, 0, 2}, {"P", 4, 0, 1}, {"P", 0, 6, 0}, {"T", 0, 10, 2},
+        {"t", 1, 1, 1}, {"", 0, 2, 1},  {"BP", 2, 0, 0}, {"b", 0, 7, 3}, {"P", 0, 0, 0},
+    };
+    for (const double unit : {10.0, 25.0, 0.5}) {
+        GameState byText, byValue;
+        RecordingHooks text{&byText};
+        text.unitValue = unit == 0.5 ? "0.5" : std::to_string(static_cast<int>(unit));
+        FixedUnitTable fixed(unit);
+        byText.hooks = &text;
+        byValue.hooks = &fixed;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.result << " P" << c.P << " B" << c.B << " T" << c.T << " U" << unit);
+            for (int16_t seat : {1, 2}) {
+                byText.gLastResult[0] = byValue.gLastResult[0] = c.result;
+                ManualShoe(byText, c.P, c.B, c.T, seat);
+                ManualShoe(byValue, c.P, c.B, c.T, seat);
+                EXPECT_EQ(byValue.gHandWin, byText.gHandWin);
+                EXPECT_EQ(byValue.gHandLoss, byText.gHandLoss);
+                EXPECT_EQ(byValue.gHandUnits[0], byText.gHandUnits[0]);
+            }
+        }
+        EXPECT_EQ(fixed.unitReads, 0);
+        EXPECT_EQ(fixed.drawnMarkCards, text.drawnMarkCards);
+    }
 }
 
 TEST_F(SettlementFixture, SettlesTheTablesShoeWhicheverSlotWasDealt)

@@ -179,6 +179,18 @@ TEST_F(CardsDealtTest, ClosingTheListHidesItWithItsLines)
     EXPECT_EQ(linesOf(list.lstCardsDealt), before);
 }
 
+TEST_F(CardsDealtTest, AListNeverShownStillStoresItsOptionWhenClosed)
+{
+    // As at shut-down: the shuffle made the list, the user never showed it.
+    t.writeIni("[Card Options]\nShow Cards Dealt=True\n");
+    shuffle(1);
+    ASSERT_NE(app.cardsDealt, nullptr);
+    ASSERT_FALSE(app.cardsDealt->isVisible());
+    app.cardsDealt->close();
+    EXPECT_EQ(ini("Card Options", "Show Cards Dealt"), "False");
+    EXPECT_EQ(ini("frmCardsDealt", "Top"), "0");
+}
+
 TEST_F(CardsDealtTest, ClosingTheCountDestroysItAndStopsTheRebuilds)
 {
     g.gShowCardsDealtCount = true;

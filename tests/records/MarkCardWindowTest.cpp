@@ -4,6 +4,7 @@
 #include "RecordsFixture.h"
 
 #include "CardsDealt.h"
+#include "ErrorReport.h"
 #include "MarkCardCell.h"
 #include "MarkCardLayout.h"
 #include "Twips.h"
@@ -126,6 +127,12 @@ TEST_F(MarkCardTest, LoadKeepsOnlyTheStoredTopAndStaysUsableWhenLow)
     EXPECT_NEAR(at.left, 100, 15);
     EXPECT_NEAR(at.width, screenWidth() - 500, 15);
     EXPECT_NEAR(at.height, std::min(screenHeight() - 1500 - 1200, 3855), 15);
+    delete card;
+
+    // Little room left: the card takes what there is.
+    t.writeIni(QStringLiteral("[frmMarkCard0]\nTop= %1\n").arg(screenHeight() - 1200 - 900));
+    card = newCard();
+    EXPECT_NEAR(twipsOf(card).height, 900, 15);
     delete card;
 
     // A stored top near the bottom leaves no room: the card keeps a usable size.
@@ -261,6 +268,18 @@ TEST_F(MarkCardTest, WithoutAnyBetNoTotalShowsAndScoresAreTheCellText)
     EXPECT_EQ(card->lblTBP[0]->text(), "75");
     EXPECT_EQ(card->lblTBP[1]->text(), "90");
     EXPECT_EQ(card->lblTBP[2]->text(), "6");
+}
+
+TEST_F(MarkCardTest, ARunningTotalPastSixteenBitsIsReportedAndStopsTheDrawing)
+{
+    MarkCard* card = newCard();
+    record("B", 1);
+    g.gMarkCardTotal[0] = 32'700;
+    EXPECT_THROW(record("B", 100), platform::ErrorReported);
+    ASSERT_EQ(t.errors.reports.size(), 1u);
+    EXPECT_EQ(t.errors.reports[0].label, "SetCardView");
+    EXPECT_EQ(g.gMarkCardTotal[0], 32'700);
+    EXPECT_EQ(card->shpTBP.size(), 1u);
 }
 
 TEST_F(MarkCardTest, ANewCellStartsWithTheColourOfTheFirstCell)

@@ -104,6 +104,18 @@ TEST_F(WithTableTest, TheTimerMovesTheCardBackBelowTheTableOnce)
     EXPECT_EQ(card->y(), twips(tableBottom) + 50);
 }
 
+TEST_F(WithTableTest, TheTimerGoesOffQuietlyOnceTheTableIsGone)
+{
+    MarkCard* card = openTable();
+    card->Timer1->start();
+    const QPoint at = card->cardWindow()->pos();
+    table.reset();
+    ASSERT_EQ(app.baccTable, nullptr);
+    card->Timer1_Timer();
+    EXPECT_FALSE(card->Timer1->isActive());
+    EXPECT_EQ(card->cardWindow()->pos(), at);
+}
+
 TEST_F(WithTableTest, TheEndOfAShoeListsTheUndealtCards)
 {
     g.gShowCardsDealtCount = true;

@@ -182,7 +182,10 @@ TEST_F(StartScreen, TheWebLinkOpensTheHomePageAndReportsAFailure)
 TEST_F(StartScreen, ASecondCopyActivatesTheWindowTitledAsTheProgram)
 {
     Plauk* plauk = startScreen();
-    EXPECT_EQ(windowToActivate(app), plauk) << "the start screen's title begins with the program's";
+    ASSERT_NE(plauk->windowTitle(), "Orvale Baccarat");
+    EXPECT_EQ(windowToActivate(app), nullptr) << "only a window titled exactly as the program is activated";
+    activateRunningWindow(app);  // nothing to activate: nothing happens
+    EXPECT_TRUE(plauk->isVisible());
     QTest::keyClick(plauk->cmdStart, 's');
     ASSERT_NE(app.mdiForm1, nullptr);
     EXPECT_EQ(app.mdiForm1->windowTitle(), "Orvale Baccarat");
