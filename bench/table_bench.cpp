@@ -5,6 +5,7 @@
 #include "CardsDealt.h"
 #include "Engine.h"
 #include "MarkCard.h"
+#include "MarkCardCell.h"
 #include "TableHand.h"
 #include "WindowHooks.h"
 
@@ -17,11 +18,24 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
 namespace {
+
+// The shoe's marking card holds one shown cell per hand dealt.
+bool drewEveryHand(const App& app)
+{
+    const auto& g = app.g;
+    const auto found = app.gMarkCards.find(QString::number(g.gMarkCardHwnd[g.gCurrentShoe]));
+    if (found == app.gMarkCards.end() || !found->second)
+        return false;
+    const auto& cells = found->second->shpTBP;
+    return cells.size() == size_t(g.gHandsDealt[g.gCurrentShoe])
+           && std::none_of(cells.begin(), cells.end(), [](const QWidget* cell) { return cell->isHidden(); });
+}
 
 void BM_RunOf90Hands(benchmark::State& run)
 {
@@ -55,6 +69,8 @@ void BM_RunOf90Hands(benchmark::State& run)
         hands += g.gHandsDealt[g.gCurrentShoe];
         if (!g.gShoeEnded[g.gCurrentShoe] || cardsDealtWindow(t.app).lstCardsDealt->count() != g.gShoeLastPos[0] + 1)
             run.SkipWithError("the run did not list the whole shoe");
+        if (!drewEveryHand(t.app))
+            run.SkipWithError("the marking card did not draw every hand");
         t.messages.clear();
         run.ResumeTiming();
     }
