@@ -9,6 +9,7 @@
 #include "Engine.h"
 #include "ProcedureReport.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -42,6 +43,16 @@ inline int pictureOf(unsigned id)
     return static_cast<int>(id % 52 + 1);
 }
 
+// 1 to 9 count as they are; 10, the faces and anything outside 1..13 nothing.
+inline int pointOf(int rank)
+{
+    return static_cast<unsigned>(rank) <= 9 ? rank : 0;
+}
+
+// The six cards that could take part in a hand: Player, Banker, Player,
+// Banker, then the two that may be drawn.
+using SixCards = std::array<DealtCard, 6>;
+
 // The slot's two tables, read without going past either.
 struct ShoeTables {
     const int16_t* order;
@@ -57,24 +68,48 @@ struct ShoeTables {
     DealtCard at(int p) const
     {
         // Unsigned, so that a negative position or id fails the same test.
-        if (static_cast<size_t>(p) < positions) [[likely]] {
+        if (static_cast<size_t>(p) < positions) {
             const unsigned id = static_cast<uint16_t>(order[p]);
-            if (id < ids) [[likely]] {
+            if (id < ids) {
                 const int rank = ranks[id];
-                // 1 to 9 count as they are; 10, the faces and anything outside 1..13 nothing.
-                const int point = static_cast<unsigned>(rank) <= 9 ? rank : 0;
-                return {pictureOf(static_cast<unsigned>(id)), rank, point};
+                return {pictureOf(id), rank, pointOf(rank)};
             }
         }
         return kMissing;
     }
-};
 
-// a where on is true, else b: a mask rather than a branch on the cards.
-inline int either(bool on, int a, int b)
-{
-    return b ^ ((a ^ b) & -static_cast<int>(on));
-}
+    // The usual hand: all six positions inside the order and all six ids
+    // inside the rank and picture tables, tested once for the lot rather
+    // than card by card. False (cards untouched) otherwise.
+    bool readAllSix(int n, SixCards& cards) const
+    {
+        if (static_cast<size_t>(n) + cards.size() > positions) [[unlikely]]  // unsigned: n < 0 fails too
+            return false;
+        std::array<unsigned, 6> id;
+        unsigned highest = 0;
+#pragma GCC unroll 6  // unrolled, the cards stay in registers
+        for (size_t i = 0; i < id.size(); ++i) {
+            id[i] = static_cast<uint16_t>(order[static_cast<size_t>(n) + i]);
+            highest = std::max(highest, id[i]);
+        }
+        if (highest >= std::min(ids, kPictureTable)) [[unlikely]]
+            return false;
+#pragma GCC unroll 6
+        for (size_t i = 0; i < id.size(); ++i) {
+            const int rank = ranks[id[i]];
+            cards[i] = {kPictures[id[i]], rank, pointOf(rank)};
+        }
+        return true;
+    }
+
+    // Any other hand, near the end of the order or with odd ids: card by
+    // card, a card outside the tables read as missing.
+    void readEach(int n, SixCards& cards) const
+    {
+        for (size_t i = 0; i < cards.size(); ++i)
+            cards[i] = at(n + static_cast<int>(i));
+    }
+};
 
 // Every hand's outcome, looked up by the two-card totals and the points of
 // the next two cards (10,000 cases): one load instead of the rules' chain
@@ -136,15 +171,19 @@ void dealHand(GameState& state, int16_t s)
 
     const ShoeTables shoe(state.gShoeOrder[slot], state.gShoeRank[slot]);
     const int n = state.gShoeNextPos[slot];
-    // Player, Banker, Player, Banker, then the third cards in turn.
-    const DealtCard player1 = shoe.at(n);
-    const DealtCard banker1 = shoe.at(n + 1);
-    const DealtCard player2 = shoe.at(n + 2);
-    const DealtCard banker2 = shoe.at(n + 3);
-    const DealtCard fifth = shoe.at(n + 4);
-    const DealtCard sixth = shoe.at(n + 5);
-    if (!(player1.picture && banker1.picture && player2.picture && banker2.picture)) [[unlikely]]
-        throwSubscriptOutOfRange();
+    SixCards cards;
+    const bool allPresent = shoe.readAllSix(n, cards);
+    if (!allPresent) [[unlikely]] {
+        shoe.readEach(n, cards);
+        if (!(cards[0].picture && cards[1].picture && cards[2].picture && cards[3].picture))
+            throwSubscriptOutOfRange();
+    }
+    const DealtCard& player1 = cards[0];
+    const DealtCard& banker1 = cards[1];
+    const DealtCard& player2 = cards[2];
+    const DealtCard& banker2 = cards[3];
+    const DealtCard& fifth = cards[4];
+    const DealtCard& sixth = cards[5];
 
     const int playerTwoCards = rules::addPoints(player1.point, player2.point);
     const int bankerTwoCards = rules::addPoints(banker1.point, banker2.point);
@@ -152,9 +191,9 @@ void dealHand(GameState& state, int16_t s)
         kOutcomes[static_cast<size_t>(playerTwoCards * 1000 + bankerTwoCards * 100 + fifth.point * 10 + sixth.point)];
     const bool playerDrew = hand.playerDrew();
     const bool bankerDrew = hand.bankerDrew();
-    const DealtCard bankerThird{either(playerDrew, sixth.picture, fifth.picture), either(playerDrew, sixth.rank, fifth.rank),
-                                either(playerDrew, sixth.point, fifth.point)};
-    if ((playerDrew & (fifth.picture == 0)) | (bankerDrew & (bankerThird.picture == 0))) [[unlikely]]
+    // The Banker's third card is the fifth when the Player stood, else the sixth.
+    const DealtCard& bankerThird = playerDrew ? sixth : fifth;
+    if (!allPresent && ((playerDrew && fifth.picture == 0) || (bankerDrew && bankerThird.picture == 0))) [[unlikely]]
         throwSubscriptOutOfRange();
 
     auto small = [](int value) { return static_cast<int16_t>(value); };
@@ -171,10 +210,15 @@ void dealHand(GameState& state, int16_t s)
     state.gBankerCard2Rank[slot] = small(banker2.rank);
     state.gBankerTwoCardTotal[slot] = small(bankerTwoCards);
     // A side that stands keeps the third card of an earlier hand.
-    state.gPlayerCard3Number[slot] = small(either(playerDrew, fifth.picture, state.gPlayerCard3Number[slot]));
-    state.gPlayerCard3Rank[slot] = small(either(playerDrew, fifth.rank, state.gPlayerCard3Rank[slot]));
-    state.gBankerCard3Number[slot] = small(either(bankerDrew, bankerThird.picture, state.gBankerCard3Number[slot]));
-    state.gBankerCard3Rank[slot] = small(either(bankerDrew, bankerThird.rank, state.gBankerCard3Rank[slot]));
+    // Chosen, not branched on: whether a side draws changes at random.
+    auto& playerThird = state.gPlayerCard3Number[slot];
+    auto& playerThirdRank = state.gPlayerCard3Rank[slot];
+    auto& bankerThirdNumber = state.gBankerCard3Number[slot];
+    auto& bankerThirdRank = state.gBankerCard3Rank[slot];
+    playerThird = playerDrew ? small(fifth.picture) : playerThird;
+    playerThirdRank = playerDrew ? small(fifth.rank) : playerThirdRank;
+    bankerThirdNumber = bankerDrew ? small(bankerThird.picture) : bankerThirdNumber;
+    bankerThirdRank = bankerDrew ? small(bankerThird.rank) : bankerThirdRank;
     state.gPlayerNatural[slot] = hand.playerNatural();
     state.gBankerNatural[slot] = hand.bankerNatural();
     state.gPlayerHandTotal[slot] = small(hand.playerTotal());
