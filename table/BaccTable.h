@@ -198,6 +198,7 @@ private:
     void createResultLabels();
     void connectControls();
     void showSeatMoney(int seat);
+    void returnBetsPricedOtherwise(double unit);
     void loadGeometry();
     void loadSeat(int seat);
     std::optional<double> unitValue() const;

@@ -109,7 +109,33 @@ void BaccTable::txtUnitValue_LostFocus()
             return;
         }
         engine::prcWritePrivateProfileString(app_.g, "Misc", "UnitValue", engine::numberText(*amount));
+        returnBetsPricedOtherwise(*amount);
     });
+}
+
+// A bet is settled and returned at units x the chip value of that moment, so
+// one placed at another chip value would pay out or give back money it never
+// took. It goes back to the seat at the amount it took instead.
+void BaccTable::returnBetsPricedOtherwise(double unit)
+{
+    for (int seat = 0; seat < 2; ++seat) {
+        bool returned = false;
+        for (Bet bet : {Bet::Tie, Bet::Player, Bet::Banker}) {
+            const double units = table::boxNumber(betBox(bet, seat)->digits()).value_or(0);
+            int32_t& taken = betAmount(bet, seat);
+            if (taken == units * unit)
+                continue;
+            app_.g.gSeatTotal[seat] += taken;
+            taken = 0;
+            betBox(bet, seat)->setDigits(QStringLiteral("0"));
+            QLabel* value = betValueLabel(bet, seat);
+            value->setText(platform::formatCurrency(0));
+            value->hide();
+            returned = true;
+        }
+        if (returned)
+            showSeatMoney(seat);
+    }
 }
 
 void BaccTable::mskHandsAtaTime_GotFocus() { mskHandsAtaTime->setSelection(0, 2); }

@@ -188,7 +188,7 @@ TEST_F(ChipBets, TieIsIndependentOfBankerAndPlayer)
     EXPECT_EQ(g.gSeatTotal[0], 1000);
 }
 
-TEST_F(ChipBets, ChangedUnitValueDoesNotRepriceTheStandingBet)
+TEST_F(ChipBets, ChangedUnitValueReturnsTheStandingBetBeforeTheChip)
 {
     click(table->lblBBetInc2[0]);
     click(table->lblBBetInc1[0]);  // 3 units at $10, seat $970
@@ -196,9 +196,11 @@ TEST_F(ChipBets, ChangedUnitValueDoesNotRepriceTheStandingBet)
     table->txtUnitValue->setDigits("20");
     click(table->lblBBetInc1[0]);  // the unit value is checked and stored on the way
     EXPECT_TRUE(t.readIni().contains("UnitValue= 20"));
-    EXPECT_EQ(units(Bet::Banker, 0), "4");
-    EXPECT_EQ(amount(Bet::Banker, 0), 80) << "all units at the new value";
-    EXPECT_EQ(g.gSeatTotal[0], 950) << "only the chip's unit at the new value";
+    // The $30 bet went back whole; the chip then bets one unit at $20, so
+    // money plus bets still make the stake.
+    EXPECT_EQ(units(Bet::Banker, 0), "1");
+    EXPECT_EQ(amount(Bet::Banker, 0), 20);
+    EXPECT_EQ(g.gSeatTotal[0], 980);
 }
 
 TEST_F(ChipBets, RefusedUnitValueStillPricesTheChip)

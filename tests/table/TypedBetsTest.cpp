@@ -247,6 +247,45 @@ TEST_F(TypedBets, UnitValueChecksInOrderAndStoresWithALeadingBlank)
     EXPECT_EQ(table->lblUnitValue->text(), "Chip Value");
 }
 
+TEST_F(TypedBets, ANewChipValueReturnsBetsPlacedAtTheOldOne)
+{
+    typeBet(Bet::Banker, 0, "5");  // $50 taken at $10 a unit
+    typeBet(Bet::Tie, 1, "2");     // $20
+    ASSERT_EQ(g.gSeatTotal[0], 950);
+    ASSERT_EQ(g.gSeatTotal[1], 980);
+
+    // The same chip value again changes nothing.
+    table->txtUnitValue->setFocus();
+    table->txtUnitValue->setDigits("10");
+    table->txtsetfocus->setFocus();
+    EXPECT_EQ(amount(Bet::Banker, 0), 50);
+    EXPECT_EQ(units(Bet::Banker, 0), "5");
+
+    // At $20 a unit they would settle and come back at twice what they took.
+    table->txtUnitValue->setFocus();
+    table->txtUnitValue->setDigits("20");
+    table->txtsetfocus->setFocus();
+    EXPECT_TRUE(t.messages.shown().empty());
+    for (int seat = 0; seat < 2; ++seat) {
+        for (Bet bet : {Bet::Banker, Bet::Player, Bet::Tie}) {
+            EXPECT_EQ(amount(bet, seat), 0);
+            EXPECT_EQ(units(bet, seat), "0");
+            EXPECT_FALSE(value(bet, seat)->isVisible());
+        }
+        EXPECT_EQ(g.gSeatTotal[seat], 1000);
+        EXPECT_EQ(table->lblPlayerTotal[seat]->text(), "$1,000");
+    }
+
+    // Bets placed now are priced at the new value and stay.
+    typeBet(Bet::Player, 1, "3");
+    EXPECT_EQ(amount(Bet::Player, 1), 60);
+    table->txtUnitValue->setFocus();
+    table->txtUnitValue->setDigits("20");
+    table->txtsetfocus->setFocus();
+    EXPECT_EQ(amount(Bet::Player, 1), 60);
+    EXPECT_EQ(g.gSeatTotal[1], 940);
+}
+
 TEST_F(TypedBets, HandsAtATime)
 {
     struct Case { const char* typed; const char* after; bool refused; };
