@@ -5,6 +5,7 @@
 #include "Engine.h"
 #include "GameState.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -47,6 +48,7 @@ inline void playShoe(engine::GameState& state, int16_t slot, ShoeTotals& totals)
 {
     const auto s = static_cast<size_t>(slot);
     ShoeTotals shoe;
+    std::array<int64_t, 256> results{};  // hands by result letter
     engine::Shuffle(state, slot);
     while (!state.gShoeEnded[s]) {
         ++state.gHandsDealt[s];
@@ -60,13 +62,13 @@ inline void playShoe(engine::GameState& state, int16_t slot, ShoeTotals& totals)
         shoe.playerBetNet += state.gHandWin - state.gHandLoss;
 
         ++shoe.hands;
-        const char result = state.gLastResult[s][0];
-        shoe.bankerWins += result == 'B';
-        shoe.playerWins += result == 'P';
-        shoe.ties += result == 'T';
+        ++results[static_cast<unsigned char>(state.gLastResult[s][0])];  // one add, not three tests
         shoe.playerNaturals += state.gPlayerNatural[s];
         shoe.bankerNaturals += state.gBankerNatural[s];
     }
+    shoe.bankerWins = results['B'];
+    shoe.playerWins = results['P'];
+    shoe.ties = results['T'];
     totals.hands += shoe.hands;
     totals.bankerWins += shoe.bankerWins;
     totals.playerWins += shoe.playerWins;

@@ -43,10 +43,17 @@ inline int pictureOf(unsigned id)
     return static_cast<int>(id % 52 + 1);
 }
 
+// a where on is true, else b, by a mask: left to itself the compiler
+// branches on these, and whether a card counts or a side draws is a coin toss.
+inline int either(bool on, int a, int b)
+{
+    return b ^ ((a ^ b) & -static_cast<int>(on));
+}
+
 // 1 to 9 count as they are; 10, the faces and anything outside 1..13 nothing.
 inline int pointOf(int rank)
 {
-    return static_cast<unsigned>(rank) <= 9 ? rank : 0;
+    return either(static_cast<unsigned>(rank) <= 9, rank, 0);
 }
 
 // The six cards that could take part in a hand: Player, Banker, Player,
@@ -83,7 +90,7 @@ struct ShoeTables {
     // than card by card. False (cards untouched) otherwise.
     bool readAllSix(int n, SixCards& cards) const
     {
-        if (static_cast<size_t>(n) + cards.size() > positions) [[unlikely]]  // unsigned: n < 0 fails too
+        if (n < 0 || static_cast<size_t>(n) + cards.size() > positions) [[unlikely]]
             return false;
         std::array<unsigned, 6> id;
         unsigned highest = 0;
@@ -106,6 +113,7 @@ struct ShoeTables {
     // card, a card outside the tables read as missing.
     void readEach(int n, SixCards& cards) const
     {
+#pragma GCC unroll 6
         for (size_t i = 0; i < cards.size(); ++i)
             cards[i] = at(n + static_cast<int>(i));
     }
@@ -161,23 +169,14 @@ void setResult(std::string& result, char winner)
     }
 }
 
-void dealHand(GameState& state, int16_t s)
+// Deals the hand of the six cards read from position n on. AllPresent: all
+// six are known to be inside the tables, so no card needs its own test.
+template <bool AllPresent>
+[[gnu::always_inline]] inline void dealCards(GameState& state, int16_t s, int n, const SixCards& cards)
 {
-    if (s < 0 || s >= kShoeSlots)
-        throwSubscriptOutOfRange();
     const auto slot = static_cast<size_t>(s);
-    if (state.gShoeEnded[slot])
-        return;
-
-    const ShoeTables shoe(state.gShoeOrder[slot], state.gShoeRank[slot]);
-    const int n = state.gShoeNextPos[slot];
-    SixCards cards;
-    const bool allPresent = shoe.readAllSix(n, cards);
-    if (!allPresent) [[unlikely]] {
-        shoe.readEach(n, cards);
-        if (!(cards[0].picture && cards[1].picture && cards[2].picture && cards[3].picture))
-            throwSubscriptOutOfRange();
-    }
+    if (!AllPresent && !(cards[0].picture && cards[1].picture && cards[2].picture && cards[3].picture))
+        throwSubscriptOutOfRange();
     const DealtCard& player1 = cards[0];
     const DealtCard& banker1 = cards[1];
     const DealtCard& player2 = cards[2];
@@ -192,8 +191,9 @@ void dealHand(GameState& state, int16_t s)
     const bool playerDrew = hand.playerDrew();
     const bool bankerDrew = hand.bankerDrew();
     // The Banker's third card is the fifth when the Player stood, else the sixth.
-    const DealtCard& bankerThird = playerDrew ? sixth : fifth;
-    if (!allPresent && ((playerDrew && fifth.picture == 0) || (bankerDrew && bankerThird.picture == 0))) [[unlikely]]
+    const int bankerThirdPicture = either(playerDrew, sixth.picture, fifth.picture);
+    const int bankerThirdRank = either(playerDrew, sixth.rank, fifth.rank);
+    if (!AllPresent && ((playerDrew && fifth.picture == 0) || (bankerDrew && bankerThirdPicture == 0))) [[unlikely]]
         throwSubscriptOutOfRange();
 
     auto small = [](int value) { return static_cast<int16_t>(value); };
@@ -210,15 +210,10 @@ void dealHand(GameState& state, int16_t s)
     state.gBankerCard2Rank[slot] = small(banker2.rank);
     state.gBankerTwoCardTotal[slot] = small(bankerTwoCards);
     // A side that stands keeps the third card of an earlier hand.
-    // Chosen, not branched on: whether a side draws changes at random.
-    auto& playerThird = state.gPlayerCard3Number[slot];
-    auto& playerThirdRank = state.gPlayerCard3Rank[slot];
-    auto& bankerThirdNumber = state.gBankerCard3Number[slot];
-    auto& bankerThirdRank = state.gBankerCard3Rank[slot];
-    playerThird = playerDrew ? small(fifth.picture) : playerThird;
-    playerThirdRank = playerDrew ? small(fifth.rank) : playerThirdRank;
-    bankerThirdNumber = bankerDrew ? small(bankerThird.picture) : bankerThirdNumber;
-    bankerThirdRank = bankerDrew ? small(bankerThird.rank) : bankerThirdRank;
+    state.gPlayerCard3Number[slot] = small(either(playerDrew, fifth.picture, state.gPlayerCard3Number[slot]));
+    state.gPlayerCard3Rank[slot] = small(either(playerDrew, fifth.rank, state.gPlayerCard3Rank[slot]));
+    state.gBankerCard3Number[slot] = small(either(bankerDrew, bankerThirdPicture, state.gBankerCard3Number[slot]));
+    state.gBankerCard3Rank[slot] = small(either(bankerDrew, bankerThirdRank, state.gBankerCard3Rank[slot]));
     state.gPlayerNatural[slot] = hand.playerNatural();
     state.gBankerNatural[slot] = hand.bankerNatural();
     state.gPlayerHandTotal[slot] = small(hand.playerTotal());
@@ -240,6 +235,32 @@ void dealHand(GameState& state, int16_t s)
         state.hooks->countChanged();
     if (s == state.gCurrentShoe)
         state.hooks->setProgressValue(next);
+}
+
+// The hand near the end of the order or with odd ids, card by card; apart,
+// so that the usual hand keeps its cards in registers.
+[[gnu::noinline]] void dealCheckedCards(GameState& state, int16_t s, const ShoeTables& shoe, int n)
+{
+    SixCards cards;
+    shoe.readEach(n, cards);
+    dealCards<false>(state, s, n, cards);
+}
+
+void dealHand(GameState& state, int16_t s)
+{
+    if (s < 0 || s >= kShoeSlots)
+        throwSubscriptOutOfRange();
+    const auto slot = static_cast<size_t>(s);
+    if (state.gShoeEnded[slot])
+        return;
+
+    const ShoeTables shoe(state.gShoeOrder[slot], state.gShoeRank[slot]);
+    const int n = state.gShoeNextPos[slot];
+    SixCards cards;
+    if (shoe.readAllSix(n, cards)) [[likely]]
+        dealCards<true>(state, s, n, cards);
+    else
+        dealCheckedCards(state, s, shoe, n);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "ProcedureReport.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -12,13 +11,11 @@ namespace engine {
 
 namespace {
 
-// a where on is true, else b. Which side wins changes from hand to hand at
-// random, so the settlement chooses its amounts by a mask, not a branch.
+// a where on is true, else b. (Masks in place of the choice measured no
+// faster and took more instructions.)
 inline double either(bool on, double a, double b)
 {
-    const uint64_t mask = 0 - static_cast<uint64_t>(on);
-    const uint64_t bits = std::bit_cast<uint64_t>(b) ^ ((std::bit_cast<uint64_t>(a) ^ std::bit_cast<uint64_t>(b)) & mask);
-    return std::bit_cast<double>(bits);
+    return on ? a : b;
 }
 
 // The payout of a winning bet per unit staked, by whether the Banker won.
@@ -44,6 +41,8 @@ struct FixedUnits {
     double value;
     double operator()() const { return value; }
 };
+
+void recordSeatOneUnits(GameState& state, double P, double B, double T, double units);
 
 template <typename Units>
 void settleSeat(GameState& state, double P, double B, double T, int16_t seat, Units U)
@@ -73,16 +72,25 @@ void settleSeat(GameState& state, double P, double B, double T, int16_t seat, Un
         state.gHandWin = 0.0 + T * 8 * U();
     }
 
-    if (seat != 1)
-        return;
-    auto& handUnits = state.gHandUnits[shoe];
-    if (P == 0 && B == 0 && T == 0)
-        handUnits.reset();
-    else if (!(std::fabs(units) < 2147483647.5))
-        throw std::overflow_error("Overflow");
-    else
-        handUnits = static_cast<int32_t>(units + std::copysign(0.5, units));  // whole bets: exact; -0 gives 0 either way
-    state.hooks->drawMarkCard(state.gCurrentShoe);
+    if (seat == 1)
+        recordSeatOneUnits(state, P, B, T, units);
+}
+
+// Seat 1's units for the marking card, and the card drawn; apart, so that
+// the settlement of seat 2 runs without a frame of its own.
+[[gnu::noinline]] void recordSeatOneUnits(GameState& state, double P, double B, double T, double units)
+{
+    withProcedureReport("ManualShoe", [&] {
+        const auto shoe = static_cast<size_t>(state.gCurrentShoe);
+        auto& handUnits = state.gHandUnits[shoe];
+        if (P == 0 && B == 0 && T == 0)
+            handUnits.reset();
+        else if (!(std::fabs(units) < 2147483647.5))
+            throw std::overflow_error("Overflow");
+        else
+            handUnits = static_cast<int32_t>(units + std::copysign(0.5, units));  // whole bets: exact; -0 gives 0 either way
+        state.hooks->drawMarkCard(state.gCurrentShoe);
+    });
 }
 
 // The unit value is read from the table afresh for every amount.
@@ -95,13 +103,14 @@ void settleSeat(GameState& state, double P, double B, double T, int16_t seat, Un
 
 void ManualShoe(GameState& state, double playerBet, double bankerBet, double tieBet, int16_t seat)
 {
-    withProcedureReport("ManualShoe", [&] {
-        const EngineHooks& hooks = *state.hooks;
-        if (hooks.hasFixedUnitValue())
-            settleSeat(state, playerBet, bankerBet, tieBet, seat, FixedUnits{hooks.unitValue()});
-        else
-            settleSeatReadingTheTable(state, playerBet, bankerBet, tieBet, seat);
-    });
+    const EngineHooks& hooks = *state.hooks;
+    // With a fixed unit value only seat 1's record can fail, and it reports
+    // its own errors: the usual settlement needs no frame for the report.
+    if (hooks.hasFixedUnitValue())
+        settleSeat(state, playerBet, bankerBet, tieBet, seat, FixedUnits{hooks.unitValue()});
+    else
+        withProcedureReport("ManualShoe",
+                            [&] { settleSeatReadingTheTable(state, playerBet, bankerBet, tieBet, seat); });
 }
 
 } // namespace engine

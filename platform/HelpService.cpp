@@ -17,9 +17,11 @@ QtHelpService::QtHelpService(MessageService& messages) : messages_(messages) {}
 QtHelpService::~QtHelpService()
 {
     // A window cannot outlive the application object; past it, let it go.
-    if (!QCoreApplication::instance())
-        (void)viewer_.release();
+    if (QCoreApplication::instance())
+        delete viewer_.data();
 }
+
+HelpViewer* QtHelpService::viewer() const { return viewer_.data(); }
 
 void QtHelpService::showContext(const QString& helpFile, int context)
 {
@@ -34,7 +36,7 @@ void QtHelpService::showContents(const QString& helpFile)
 void QtHelpService::show(const QString& helpFile, const QString& anchor)
 {
     if (!viewer_)
-        viewer_ = std::make_unique<HelpViewer>(messages_);
+        viewer_ = new HelpViewer(messages_);  // no parent: see the class comment
     viewer_->open(helpFile, anchor);
 }
 

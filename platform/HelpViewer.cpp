@@ -71,10 +71,9 @@ bool HelpViewer::open(const QString& helpFile, const QString& anchor)
     browser_->clearHistory();
     browser_->setHtml(html);
 
-    if (isMinimized())
-        showNormal();
-    else
-        show();
+    // Closed, minimised or behind another window: back in front, as it was.
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
     raise();
     activateWindow();
     browser_->verticalScrollBar()->setValue(0);

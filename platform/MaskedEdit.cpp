@@ -27,6 +27,33 @@ QString lineEditMask(const QString& mask)
 MaskedEdit::MaskedEdit(const QString& mask, QWidget* parent) : QLineEdit(parent), mask_(mask)
 {
     setInputMask(lineEditMask(mask));
+    // Typing always continues the number: a cursor among the blank places past
+    // the last digit (after a click, a reset text or End) would leave a gap.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { keepCursorInEntry(); });
+}
+
+int MaskedEdit::entryEnd() const
+{
+    const QString shown = displayText();
+    int end = -1;
+    for (qsizetype i = 0; i < shown.size() && i < mask_.size(); ++i) {
+        if (isDigitPlace(mask_[i]) && shown[i].isDigit())
+            end = int(i) + 1;
+    }
+    if (end >= 0)
+        return end;
+    // No digit yet: the first digit place.
+    const qsizetype first = std::find_if(mask_.begin(), mask_.end(), isDigitPlace) - mask_.begin();
+    return int(first);
+}
+
+void MaskedEdit::keepCursorInEntry()
+{
+    if (hasSelectedText())
+        return;
+    const int end = entryEnd();
+    if (cursorPosition() > end)
+        setCursorPosition(end);
 }
 
 int MaskedEdit::digitPlaces() const
@@ -66,6 +93,7 @@ void MaskedEdit::setDigits(const QString& digits)
             filled += QLatin1Char(' ');
     }
     QLineEdit::setText(filled);
+    keepCursorInEntry();
 }
 
 } // namespace platform

@@ -24,6 +24,11 @@ public:
     void setText(const QString& text) { setDigits(text); }
 
 private:
+    // The place just after the last digit entered (the first digit place when
+    // there is none).
+    int entryEnd() const;
+    void keepCursorInEntry();
+
     QString mask_;
 };
 

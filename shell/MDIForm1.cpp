@@ -157,9 +157,8 @@ void MDIForm1::buildMenus()
         std::size_t deck = 0;
         for (const MenuEntry& item : top.items) {
             const QString caption = QString::fromLatin1(item.caption);
+            // A "-" caption is a plain separator line, drawn with no text.
             QAction* action = caption == u"-" ? menu->addSeparator() : menu->addAction(caption);
-            if (action->isSeparator())
-                action->setText(caption);
             action->setObjectName(QLatin1String(item.name));
             // The handlers keep the check marks themselves; a click does not
             // toggle them (see connectOptions).

@@ -240,3 +240,119 @@ TEST_F(DealFixture, DealingPastTheTablesIsReportedUnderTheDealsLabel)
 }
 
 } // namespace
+
+namespace {
+
+// Everything the deal records for a hand of slot 1.
+struct HandRecord {
+    std::vector<int> fields;
+    std::string result;
+    bool operator==(const HandRecord&) const = default;
+};
+
+HandRecord recordOf(const GameState& state)
+{
+    const size_t s = 1;
+    return {{state.gPlayerCard1Number[s], state.gPlayerCard1Rank[s], state.gPlayerCard2Number[s],
+             state.gPlayerCard2Rank[s], state.gPlayerCard3Number[s], state.gPlayerCard3Rank[s],
+             state.gBankerCard1Number[s], state.gBankerCard1Rank[s], state.gBankerCard2Number[s],
+             state.gBankerCard2Rank[s], state.gBankerCard3Number[s], state.gBankerCard3Rank[s],
+             state.gPlayerTwoCardTotal[s], state.gBankerTwoCardTotal[s], state.gPlayerHandTotal[s],
+             state.gBankerHandTotal[s], state.gPlayerNatural[s], state.gBankerNatural[s], state.gPlayerDrew3[s],
+             state.gBankerDrew3[s], state.gShoeNextPos[s]},
+            state.gLastResult[s]};
+}
+
+// Hands of four, five and six cards, and what follows them in the shoe.
+const std::vector<int16_t> kHands[] = {
+    {cardId(8), cardId(9), cardId(10), cardId(13)},                        // naturals: four cards
+    {cardId(6), cardId(5), cardId(10), cardId(10), cardId(3)},             // the Banker alone draws
+    {cardId(2), cardId(4), cardId(10), cardId(10), cardId(12)},            // the Player alone draws
+    {cardId(5, 1), cardId(1, 2), cardId(10), cardId(10), cardId(7, 3), cardId(4, 1)},  // both draw
+};
+
+} // namespace
+
+// The usual hand and one at the very end of the order or beside ids outside
+// the tables are dealt alike: only the cards a hand takes need to be there.
+TEST_F(DealFixture, AHandBesideTheEndOrOddIdsDealsAsInTheMiddle)
+{
+    for (const auto& hand : kHands) {
+        SCOPED_TRACE(testing::PrintToString(hand));
+        layShoe(state, 1, hand);
+        ZNEW_DealHand(state, 1);
+        HandRecord expected = recordOf(state);
+        const int used = expected.fields.back();
+
+        // The hand at position 10 of an order that ends where the hand does.
+        layShoe(state, 1, std::vector<int16_t>(10, cardId(13)));
+        state.gShoeOrder[1].resize(10);
+        state.gShoeOrder[1].insert(state.gShoeOrder[1].end(), hand.begin(), hand.begin() + used);
+        state.gShoeNextPos[1] = 10;
+        ZNEW_DealHand(state, 1);
+        HandRecord atTheEnd = recordOf(state);
+        atTheEnd.fields.back() -= 10;
+        EXPECT_EQ(atTheEnd, expected) << "at the end of the order";
+
+        // Untaken positions holding ids outside the rank table, or negative.
+        for (const int16_t odd : {int16_t{416}, int16_t{-1}, int16_t{INT16_MAX}}) {
+            std::vector<int16_t> ids(hand.begin(), hand.begin() + used);
+            ids.resize(6, odd);
+            layShoe(state, 1, ids);
+            ZNEW_DealHand(state, 1);
+            EXPECT_EQ(recordOf(state), expected) << "beside id " << odd;
+        }
+    }
+}
+
+TEST_F(DealFixture, IdsBeyondEightDecksGiveTheirPictures)
+{
+    // Ten decks: ids from 416 on, as the 9th and 10th decks hold them.
+    const std::vector<int16_t> hand = {cardId(5, 1, 8), cardId(1, 2, 9), cardId(10, 0, 8), cardId(10, 3, 9),
+                                       cardId(7, 3, 9), cardId(4, 1, 8)};
+    layShoe(state, 1, hand, 10);
+    ZNEW_DealHand(state, 1);
+    const HandRecord beyond = recordOf(state);
+
+    std::vector<int16_t> firstDeck;
+    for (int16_t id : hand)
+        firstDeck.push_back(static_cast<int16_t>(id % 52));
+    layShoe(state, 1, firstDeck, 10);
+    ZNEW_DealHand(state, 1);
+    EXPECT_EQ(beyond, recordOf(state));
+    EXPECT_EQ(state.gPlayerCard1Number[1], 18);  // 5 of clubs
+}
+
+TEST_F(DealFixture, AThirdCardThatIsNotThereIsReported)
+{
+    const std::vector<int16_t> bothDraw = kHands[3];
+    struct Case {
+        const char* name;
+        size_t keep;       // positions left in the order
+        int16_t fifth, sixth;
+        int16_t next = 0;  // the position dealt from
+    };
+    const Case cases[] = {
+        {"the sixth past the end", 5, bothDraw[4], bothDraw[5]},
+        {"the fifth past the end", 4, bothDraw[4], bothDraw[5]},
+        {"the sixth outside the rank table", 6, bothDraw[4], 416},
+        {"the fifth negative", 6, -1, bothDraw[5]},
+        {"a next position before the first", 6, bothDraw[4], bothDraw[5], -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int16_t> ids(bothDraw.begin(), bothDraw.begin() + 4);
+        ids.push_back(c.fifth);
+        ids.push_back(c.sixth);
+        layShoe(state, 1, ids);
+        state.gShoeOrder[1].resize(c.keep);
+        state.gShoeNextPos[1] = c.next;
+        try {
+            ZNEW_DealHand(state, 1);
+            ADD_FAILURE() << "expected an error";
+        } catch (const ProcedureError& error) {
+            EXPECT_EQ(error.label(), "ZNEW_DealHand");
+            EXPECT_EQ(error.number(), 9);
+        }
+    }
+}

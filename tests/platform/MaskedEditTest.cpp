@@ -84,4 +84,60 @@ TEST(MaskedEdit, ABetBoxReadsBackWhatWasSet)
     EXPECT_EQ(bet.digitPlaces(), 3);
 }
 
+// After a reset text, a click among the blank places, or End, typing goes on
+// right after the digits already there; a selection is left alone.
+TEST(MaskedEdit, TypingContinuesTheNumberWhereverTheCursorWasPut)
+{
+    struct Case {
+        const char* mask;
+        const char* set;
+        const char* keys;  // '<' is BackSpace
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"999", "0", "<3", "3__"},        // a refused bet put back to 0, then corrected
+        {"999", "0", "5", "05_"},
+        {"999", "", "7", "7__"},
+        {"$9999", "", "4", "$4___"},
+        {"$9999", "12", "<<9", "$9___"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " " + c.set + " " + c.keys);
+        platform::MaskedEdit box(QString::fromLatin1(c.mask));
+        box.show();
+        box.setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+        box.setDigits(QString::fromLatin1(c.set));
+        for (const char* k = c.keys; *k; ++k) {
+            if (*k == '<') {
+                QTest::keyClick(&box, Qt::Key_Backspace);
+            } else {
+                QTest::keyClick(&box, *k);
+            }
+        }
+        EXPECT_EQ(box.displayText().toStdString(), c.shown);
+    }
+
+    platform::MaskedEdit bet(QStringLiteral("999"));
+    bet.show();
+    bet.setFocus();
+    bet.setDigits(QStringLiteral("1"));
+    for (auto move : {+[](platform::MaskedEdit& b) { QTest::keyClick(&b, Qt::Key_End); },
+                      +[](platform::MaskedEdit& b) { b.setCursorPosition(3); },
+                      +[](platform::MaskedEdit& b) {
+                          QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(b.width() - 3, b.height() / 2));
+                      }}) {
+        bet.setDigits(QStringLiteral("1"));
+        move(bet);
+        EXPECT_EQ(bet.cursorPosition(), 1);
+        QTest::keyClick(&bet, '2');
+        EXPECT_EQ(bet.displayText(), QStringLiteral("12_"));
+    }
+
+    // The selection a box gets with the focus covers the blank places too.
+    bet.setDigits(QStringLiteral("4"));
+    bet.setSelection(0, 3);
+    EXPECT_EQ(bet.selectionLength(), 3);
+}
+
 } // namespace

@@ -92,8 +92,10 @@ TEST_F(MainWindow, MenuTreeHasTheCaptionsAccessLettersAndCheckItems)
             SCOPED_TRACE(item.name);
             QAction* action = items[static_cast<int>(i)];
             EXPECT_EQ(action->objectName(), QLatin1String(item.name));
-            EXPECT_EQ(action->text(), QLatin1String(item.caption));
-            EXPECT_EQ(action->isSeparator(), QLatin1String(item.caption) == QLatin1String("-"));
+            const bool separator = QLatin1String(item.caption) == QLatin1String("-");
+            EXPECT_EQ(action->isSeparator(), separator);
+            // A separator is a bare line: any text would be drawn beside it.
+            EXPECT_EQ(action->text(), separator ? QString() : QLatin1String(item.caption));
             EXPECT_EQ(action->isCheckable(), item.checkMark);
             EXPECT_TRUE(action->shortcut().isEmpty()) << "no item has a shortcut key";
         }
@@ -102,6 +104,7 @@ TEST_F(MainWindow, MenuTreeHasTheCaptionsAccessLettersAndCheckItems)
     EXPECT_EQ(form.mnuShoeSizeDecks[2]->text(), "&4 Decks");
     EXPECT_EQ(form.mnuTarnwick->parent(), form.mnuWeb);
     EXPECT_EQ(form.mnuLargeButtons, form.mOptions->actions().front());
+    EXPECT_EQ(form.mnuSep2, form.mnuHelp->actions().at(1));
 }
 
 TEST_F(MainWindow, AMenuClickDoesNotFlipTheCheckMarkItself)
