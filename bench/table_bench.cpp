@@ -10,6 +10,7 @@
 #include "WindowHooks.h"
 
 #include "MaskedEdit.h"
+#include "RecordWindows.h"
 #include "TestApp.h"
 
 #include <QApplication>
@@ -77,13 +78,7 @@ void BM_RunOf90Hands(benchmark::State& run)
     run.counters["hands"] = benchmark::Counter(double(hands), benchmark::Counter::kAvgIterations);
 
     table.reset();
-    std::vector<MarkCard*> cards;
-    for (const auto& [handle, card] : t.app.gMarkCards)
-        cards.push_back(card);
-    for (MarkCard* card : cards)
-        delete card;
-    delete t.app.cardsDealt;
-    delete t.app.cardsDealtCount;
+    destroyRecordWindows(t.app);
     g.hooks = &engine::nullHooks();
 }
 BENCHMARK(BM_RunOf90Hands)->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);

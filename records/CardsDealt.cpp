@@ -22,16 +22,18 @@ using platform::twipsRect;
 
 namespace {
 
-// Rows as high as the font's lines, no more.
+// Rows as high as the font's lines and as wide as the list: the blanks that
+// end a line never make the list scroll.
 class CompactRows : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    explicit CompactRows(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(option.fontMetrics.height());
-        return size;
+        return {list_->contentsRect().width(), option.fontMetrics.height()};
     }
+
+private:
+    QListWidget* list_;
 };
 
 constexpr int kLineWidth = 21;
@@ -41,7 +43,8 @@ constexpr int kSuitColumns[4] = {5, 8, 11, 14};  // 0-based places of the four c
 const char* const kOptionsSection = "Card Options";
 const char* const kMiscSection = "Misc";
 
-// A small window of its own: title bar, fixed size, white.
+// A small window of its own floating above the main window: title bar,
+// fixed size, white.
 void makeToolWindow(QWidget* window, const QString& caption, int width, int height)
 {
     window->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -110,7 +113,7 @@ std::string CountLine(const std::optional<engine::DealtCountRow>& row)
 
 // --- The list of cards dealt ---------------------------------------------------------
 
-frmCardsDealt::frmCardsDealt(App& app) : QWidget(nullptr), app_(app)
+frmCardsDealt::frmCardsDealt(App& app) : QWidget(records::toolWindowOwner(app)), app_(app)
 {
     app_.cardsDealt = this;
     makeToolWindow(this, QStringLiteral("Cards Dealt"), 1920, 3375);
@@ -171,12 +174,16 @@ void frmCardsDealt::closeEvent(QCloseEvent* event)
 
 frmCardsDealt& cardsDealtWindow(App& app)
 {
-    return app.cardsDealt ? *app.cardsDealt : *new frmCardsDealt(app);
+    if (!app.cardsDealt)
+        return *new frmCardsDealt(app);
+    records::keepAboveMainWindow(app, app.cardsDealt);
+    return *app.cardsDealt;
 }
 
 // --- The count of cards dealt ----------------------------------------------------------
 
-frmCardsDealtCount::frmCardsDealtCount(App& app) : QWidget(nullptr), app_(app)
+frmCardsDealtCount::frmCardsDealtCount(App& app)
+    : QWidget(records::toolWindowOwner(app)), app_(app)
 {
     app_.cardsDealtCount = this;
     setAttribute(Qt::WA_DeleteOnClose);
@@ -196,6 +203,9 @@ frmCardsDealtCount::frmCardsDealtCount(App& app) : QWidget(nullptr), app_(app)
     lstCardsDealtCount->setFont(fittingFont(lstCardsDealtCount, art::font(QStringLiteral("Courier"), 9.75),
                                             QString(15, QLatin1Char('0')), 13));
     lstCardsDealtCount->setItemDelegate(new CompactRows(lstCardsDealtCount));
+    // The fitted font shows every line whole; there is nothing to scroll to.
+    lstCardsDealtCount->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstCardsDealtCount->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstCardsDealtCount->setTextElideMode(Qt::ElideNone);
     lstCardsDealtCount->setUniformItemSizes(true);
     chkOnTop = makeKeepOnTop(this, 480, 3030, 1320, 270);
@@ -247,7 +257,10 @@ void frmCardsDealtCount::closeEvent(QCloseEvent* event)
 
 frmCardsDealtCount& cardsDealtCountWindow(App& app)
 {
-    return app.cardsDealtCount ? *app.cardsDealtCount : *new frmCardsDealtCount(app);
+    if (!app.cardsDealtCount)
+        return *new frmCardsDealtCount(app);
+    records::keepAboveMainWindow(app, app.cardsDealtCount);
+    return *app.cardsDealtCount;
 }
 
 void LoadlstCardsDealtCount(App& app)

@@ -11,12 +11,12 @@
 #include "KeepOnTop.h"
 #include "MDIForm1.h"
 #include "MaskedEdit.h"
+#include "MaskedEntry.h"
 #include "MessageService.h"
 #include "RecordsHost.h"
 #include "ToolWindow.h"
 #include "Twips.h"
 
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -123,11 +123,11 @@ frmStatistics::frmStatistics(App& app, QWidget* parent) : QDialog(parent), app_(
     const int stakeLefts[2] = {1770, 3150};
     const int moneyLefts[2] = {1710, 3090};
     for (int seat = 0; seat < 2; ++seat) {
-        auto* entry = new platform::MaskedEdit(QStringLiteral("$########"), Frame2);
+        auto* entry = new records::MaskedEntry(QStringLiteral("$########"), Frame2);
         entry->setGeometry(twipsRect(stakeLefts[seat], 420, 1125, 315));
         entry->setToolTip(QStringLiteral("Enter between $1 and $10,000,000 (use Tab key to exit)"));
-        entry->installEventFilter(this);
         const auto index = static_cast<int16_t>(seat);
+        connect(entry, &records::MaskedEntry::visited, this, [this, index] { mskSteak_GotFocus(index); });
         platform::onValidate(entry, [this, index](bool& cancel) { mskSteak_Validate(index, cancel); });
         mskSteak[seat] = entry;
         lblCurrentMoney[seat] = makeLabel(Frame2, QString(), moneyLefts[seat], 780, 1035, 255, right);
@@ -188,26 +188,10 @@ std::optional<double> frmStatistics::stakeShown(int16_t Index) const
     return digits.toDouble();
 }
 
-bool frmStatistics::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn) {
-        // Focus put back by a refused entry, or returning with the window,
-        // is no new visit of the entry.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool visit = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                           reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
-        for (int16_t i = 0; i < 2; ++i) {
-            if (watched == mskSteak[i] && visit && mskSteak[i]->hasFocus())
-                mskSteak_GotFocus(i);
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void frmStatistics::mskSteak_GotFocus(int16_t Index)
 {
-    platform::MaskedEdit* entry = mskSteak.at(Index);
-    entry->setSelection(1, 8);
+    // The eight digit places after the dollar sign: typing replaces the amount.
+    mskSteak.at(Index)->setSelection(1, 8);
     mOldStake = stakeShown(Index).value_or(0);
 }
 

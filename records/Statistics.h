@@ -57,9 +57,6 @@ public:
     // The amount an entry shows; empty when it holds no digits.
     std::optional<double> stakeShown(int16_t Index) const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     App& app_;
     bool unloaded_ = false;

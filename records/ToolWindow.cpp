@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "Engine.h"
+#include "MDIForm1.h"
 #include "RecordsHost.h"
 
 #include <QWidget>
@@ -23,6 +24,24 @@ int readTwips(App& app, const std::string& section, const std::string& key)
 void writeTwips(App& app, const std::string& section, const std::string& key, int value)
 {
     engine::prcWritePrivateProfileString(app.g, section, key, engine::numberText(value));
+}
+
+QWidget* toolWindowOwner(App& app)
+{
+    return app.mdiForm1;
+}
+
+void keepAboveMainWindow(App& app, QWidget* window)
+{
+    QWidget* owner = toolWindowOwner(app);
+    if (!window || !owner || window->parentWidget() == owner)
+        return;
+    const QPoint position = window->pos();
+    const bool wasVisible = window->isVisible();
+    window->setParent(owner, window->windowFlags());
+    window->move(position);
+    if (wasVisible)
+        window->show();
 }
 
 void restorePosition(App& app, QWidget* window, const std::string& section)

@@ -14,6 +14,13 @@ int readTwips(App& app, const std::string& section, const std::string& key);
 // Written with a leading blank when not negative.
 void writeTwips(App& app, const std::string& section, const std::string& key, int value);
 
+// The window the record tool windows float above: the main window, or null
+// when there is none.
+QWidget* toolWindowOwner(App& app);
+// Ties a tool window made before the main window existed to the main window,
+// keeping its place and visibility; nothing happens without a main window.
+void keepAboveMainWindow(App& app, QWidget* window);
+
 // Top, then Left.
 void restorePosition(App& app, QWidget* window, const std::string& section);
 void storePosition(App& app, QWidget* window, const std::string& section);

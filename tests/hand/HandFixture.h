@@ -11,6 +11,7 @@
 #include "TableHand.h"
 
 #include "MaskedEdit.h"
+#include "RecordWindows.h"
 #include "TestApp.h"
 
 #include <QApplication>
@@ -115,15 +116,7 @@ protected:
         // The windows the table made stand on their own here and must not
         // outlive it.
         table.reset();
-        std::vector<MarkCard*> cards;
-        for (const auto& [handle, card] : t.app.gMarkCards)
-            cards.push_back(card);
-        for (MarkCard* card : cards)
-            delete card;
-        t.app.gMarkCards.clear();
-        delete t.app.cardsDealt;
-        delete t.app.cardsDealtCount;
-        delete t.app.statistics;
+        destroyRecordWindows(t.app);
         g.hooks = &engine::nullHooks();
         for (QWidget* w : QApplication::allWidgets())
             EXPECT_EQ(qobject_cast<MarkCard*>(w), nullptr) << "a marking card outlives its test";

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 
 using platform::toTwips;
@@ -222,4 +223,29 @@ TEST_F(CardsDealtTest, ClosingTheCountDestroysItAndStopsTheRebuilds)
     screenshot(app.cardsDealtCount, QStringLiteral("cards-dealt-count"));
     cardsDealtWindow(app).show();
     screenshot(app.cardsDealt, QStringLiteral("cards-dealt"));
+}
+
+TEST_F(CardsDealtTest, TheCountShowsAllThirteenLinesWholeAtTheEndOfAnEightDeckShoe)
+{
+    g.gShowCardsDealtCount = true;
+    shuffle(8);
+    playShoe();
+    ASSERT_TRUE(g.gShoeEnded[0]);
+    ASSERT_NE(app.cardsDealtCount, nullptr);
+    frmCardsDealtCount& count = *app.cardsDealtCount;
+    count.show();
+    QCoreApplication::processEvents();
+    QListWidget* list = count.lstCardsDealtCount;
+    ASSERT_EQ(list->count(), 13);
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    const QRect viewport = list->viewport()->rect();
+    const QFontMetrics metrics(list->font());
+    for (int r = 0; r < 13; ++r) {
+        const QRect line = list->visualItemRect(list->item(r));
+        EXPECT_TRUE(viewport.contains(line)) << r;
+    }
+    // The longest line of the tally, its digits included, fits the width.
+    EXPECT_LE(metrics.horizontalAdvance(list->item(11)->text().trimmed()), viewport.width());
+    screenshot(&count, QStringLiteral("cards-dealt-count-eight-decks"));
 }

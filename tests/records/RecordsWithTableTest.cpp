@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -23,6 +24,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QPointer>
+#include <QWindow>
 
 using platform::toTwips;
 using platform::twips;
@@ -257,4 +260,74 @@ TEST_F(WithMainWindowTest, ClosingAToolWindowReleasesItsMenuItemAndButton)
         EXPECT_FALSE(item->isChecked());
         EXPECT_FALSE(main->gActiveToolbar->isPressed(c.key));
     }
+}
+
+namespace {
+
+// A tool window of the main window floats above it: its own window, tied to it.
+void expectFloatsAbove(QWidget* window, MDIForm1* main)
+{
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->parentWidget(), main);
+    EXPECT_TRUE(window->windowFlags() & Qt::Tool);
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_EQ(window->windowHandle()->transientParent(), main->windowHandle());
+}
+
+} // namespace
+
+TEST_F(WithMainWindowTest, TheDealtCardWindowsFloatAboveTheMainWindowAndKeepTheirWays)
+{
+    t.writeIni("[Misc]\nNerodik=1\n[frmCardsDealt]\nTop= 1500\nLeft= 750\n");
+    main->showMaximized();
+    frmCardsDealt& list = cardsDealtWindow(app);
+    list.show();
+    LoadlstCardsDealtCount(app);
+    frmCardsDealtCount& count = *app.cardsDealtCount;
+    expectFloatsAbove(&list, main);
+    expectFloatsAbove(&count, main);
+    EXPECT_EQ(toTwips(list.y()), 1500);
+    EXPECT_EQ(toTwips(list.x()), 750);
+
+    // Keep on top still switches, and the window stays where and what it was.
+    list.chkOnTop->click();
+    EXPECT_TRUE(list.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(list.isVisible());
+    expectFloatsAbove(&list, main);
+    EXPECT_EQ(toTwips(list.y()), 1500);
+
+    // Closing: the list is hidden, the count destroyed; both store their place.
+    list.close();
+    EXPECT_EQ(app.cardsDealt, &list);
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_EQ(ini("frmCardsDealt", "Top"), "1500");
+    QPointer<frmCardsDealtCount> closed = &count;
+    count.move(twips(450), twips(600));
+    count.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+    EXPECT_EQ(ini("frmCardsDealtCount", "Left"), "450");
+}
+
+TEST_F(RecordsTest, AListMadeBeforeTheMainWindowIsTiedToItWhenShown)
+{
+    t.writeIni("[Misc]\nNerodik=1\n");
+    shuffle(1);  // the engine makes the list, unseen
+    ASSERT_NE(app.cardsDealt, nullptr);
+    EXPECT_EQ(app.cardsDealt->parentWidget(), nullptr);
+    const QStringList before = [&] {
+        QStringList lines;
+        for (int i = 0; i < app.cardsDealt->lstCardsDealt->count(); ++i)
+            lines << app.cardsDealt->lstCardsDealt->item(i)->text();
+        return lines;
+    }();
+    auto main = std::make_unique<MDIForm1>(app);
+    main->show();
+    frmCardsDealt& list = cardsDealtWindow(app);
+    list.show();
+    expectFloatsAbove(&list, main.get());
+    EXPECT_EQ(list.lstCardsDealt->count(), before.size());
+    EXPECT_EQ(list.lstCardsDealt->item(0)->text(), before.front());
+    delete app.cardsDealt;
+    delete app.cardsDealtCount;
 }

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using platform::MsgResult;
 
 class StatisticsTest : public RecordsTest {
@@ -162,6 +164,59 @@ TEST_F(StatisticsTest, ARefusedEntryKeepsTheFocusAndItsFirstAmount)
     EXPECT_EQ(g.gSeatTotal[0], 200);
     EXPECT_EQ(ini("Player1Stats", "Stake"), "900");
     EXPECT_EQ(g.gSeatTotal[1], 2000);
+}
+
+TEST_F(StatisticsTest, MovingIntoAStakeEntrySelectsItsAmountSoTypingReplacesIt)
+{
+    struct Path {
+        const char* name;
+        std::function<void(frmStatistics&)> moveIn;
+    };
+    const auto clickInto = [](QWidget* entry) {
+        QTest::mouseClick(entry, Qt::LeftButton, {}, QPoint(entry->width() / 3, entry->height() / 2));
+    };
+    const std::vector<Path> paths = {
+        {"click", [&](frmStatistics& w) { clickInto(w.mskSteak[0]); }},
+        {"Tab", [](frmStatistics& w) {
+             w.cmdResetStats->setFocus(Qt::OtherFocusReason);
+             QTest::keyClick(w.cmdResetStats, Qt::Key_Tab);
+         }},
+        {"Backtab", [](frmStatistics& w) {
+             w.mskSteak[1]->setFocus(Qt::OtherFocusReason);
+             QTest::keyClick(w.mskSteak[1], Qt::Key_Backtab, Qt::ShiftModifier);
+         }},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        t.writeIni("[Player1Stats]\nStake= 1000\n[Player2Stats]\nStake= 2000\n");
+        g.gSeatTotal = {1000, 2000};
+        frmStatistics& w = open();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        platform::MaskedEdit* entry = w.mskSteak[0];
+
+        path.moveIn(w);
+        ASSERT_TRUE(entry->hasFocus());
+        // The eight digit places after the dollar sign.
+        EXPECT_EQ(entry->selectionStart(), 1);
+        EXPECT_EQ(entry->selectionLength(), 8);
+        EXPECT_EQ(w.mOldStake, 1000);
+        QTest::keyClicks(entry, QStringLiteral("200"));
+        EXPECT_EQ(entry->digits(), "200");
+
+        // A click inside the entry it is already in is no new visit: the
+        // amount it had when the user came in is still the old stake.
+        clickInto(entry);
+        EXPECT_EQ(w.mOldStake, 1000);
+        EXPECT_EQ(entry->digits(), "200");
+        QTest::keyClick(entry, Qt::Key_Tab);
+        EXPECT_FALSE(entry->hasFocus());
+        EXPECT_EQ(ini("Player1Stats", "Stake"), "200");
+        EXPECT_EQ(g.gSeatTotal[0], 200);
+        EXPECT_EQ(ini("Player2Stats", "Stake"), "2000");
+        delete app.statistics;
+    }
 }
 
 TEST_F(StatisticsTest, ResetAsksFirst)

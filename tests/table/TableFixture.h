@@ -6,6 +6,7 @@
 #include "GameState.h"
 #include "MarkCard.h"
 #include "MaskedEdit.h"
+#include "RecordWindows.h"
 #include "Shape.h"
 #include "TestApp.h"
 #include "Twips.h"
@@ -41,12 +42,7 @@ protected:
     void dropTable()
     {
         table.reset();
-        std::vector<MarkCard*> cards;
-        for (const auto& [handle, card] : t.app.gMarkCards)
-            cards.push_back(card);
-        for (MarkCard* card : cards)
-            delete card;
-        t.app.gMarkCards.clear();
+        destroyMarkCards(t.app);
     }
 
     // Loads the table over the given settings (none: no settings file).
