@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -91,6 +92,7 @@ namespace {
     }
     if (digits == 0)
         return 0;
+    const size_t mantissaEnd = at;
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
         size_t exponent = at + 1;
         if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
@@ -109,12 +111,18 @@ namespace {
     const auto [end, error] = std::from_chars(text.data() + start, text.data() + at, value);
     (void)end;
     if (error == std::errc::result_out_of_range) {
-        // Beyond the range of a double: too large reads as infinity, too small as 0.
-        const size_t exponentMark = text.find_first_of("eE", start);
-        const bool negativeExponent = exponentMark < at && text[exponentMark + 1] == '-';
-        const size_t firstNonZero = text.find_first_of("123456789", start);
-        const bool integerPartZero = firstNonZero >= at || text.find('.', start) < firstNonZero;
-        value = negativeExponent || integerPartZero ? 0.0 : std::numeric_limits<double>::infinity();
+        // Beyond the range of a double: the order of magnitude, from where the
+        // first significant digit stands and the exponent, tells too large
+        // (infinity) from too small (0).
+        const std::string_view mantissa = std::string_view(text).substr(start, mantissaEnd - start);
+        const size_t point = std::min(mantissa.find('.'), mantissa.size());
+        const size_t first = mantissa.find_first_of("123456789");  // there is one, or no error
+        double order = static_cast<double>(point) - static_cast<double>(first);
+        double exponent = 0;
+        if (mantissaEnd < at)
+            std::from_chars(text.data() + mantissaEnd + 1 + (text[mantissaEnd + 1] == '+'), text.data() + at, exponent);
+        order += exponent;
+        value = order > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     } else if (error != std::errc()) {
         return 0;
     }

@@ -11,13 +11,6 @@ namespace engine {
 
 namespace {
 
-// a where on is true, else b. (Masks in place of the choice measured no
-// faster and took more instructions.)
-inline double either(bool on, double a, double b)
-{
-    return on ? a : b;
-}
-
 // The payout of a winning bet per unit staked, by whether the Banker won.
 constexpr double kPays[2] = {1.0, 0.95};
 
@@ -58,14 +51,13 @@ void settleSeat(GameState& state, double P, double B, double T, int16_t seat, Un
         // A bet on the losing side loses and the other then stands; only
         // without one is the winning side's bet paid.
         const bool bankerWon = outcome == kBankerWin;
-        const double lostBet = either(bankerWon, P, B);
-        const double wonBet = either(bankerWon, B, P);
+        const double lostBet = bankerWon ? P : B;
+        const double wonBet = bankerWon ? B : P;
         const bool loses = lostBet != 0;
-        const double money = either(loses, lostBet, wonBet * kPays[bankerWon]) * U();
-        units = either(loses, -lostBet, wonBet) - T;
-        const double loss = either(loses, 0.0 + money, 0.0) + T * U();
-        state.gHandWin = either(loses, 0.0, 0.0 + money);
-        state.gHandLoss = loss;
+        const double money = (loses ? lostBet : wonBet * kPays[bankerWon]) * U();
+        units = (loses ? -lostBet : wonBet) - T;
+        state.gHandLoss = (loses ? 0.0 + money : 0.0) + T * U();
+        state.gHandWin = loses ? 0.0 : 0.0 + money;
     } else {
         // A tie: the Player and Banker bets stay.
         units = T * 8;

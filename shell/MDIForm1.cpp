@@ -327,6 +327,19 @@ void MDIForm1::MDIForm_Resize()
     });
 }
 
+void MDIForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // A tool window the load opened was mapped before this window, which a
+    // window manager then stacks above it: bring it up once this one is active.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !toolWindowsRaised_) {
+        toolWindowsRaised_ = true;
+        for (QWidget* tool : {static_cast<QWidget*>(app_.cardsDealt), static_cast<QWidget*>(app_.cardsDealtCount)})
+            if (tool && tool->isVisible())
+                tool->raise();
+    }
+}
+
 void MDIForm1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);

@@ -104,6 +104,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     QMenu* createPopupMenu() override;
 
@@ -116,6 +117,7 @@ private:
     void showTable();
 
     App& app_;
+    bool toolWindowsRaised_ = false;
     std::unique_ptr<Options> options_;
     QPixmap background_;
     bool shuttingDown_ = false;

@@ -2,7 +2,7 @@
 
 #include "ConstructedShoe.h"
 #include "Engine.h"
-#include "ProcedureError.h"
+#include "ReportOf.h"
 #include "RecordingHooks.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@ using enginetest::cardId;
 using enginetest::layShoe;
 using enginetest::pointRank;
 using enginetest::RecordingHooks;
+using enginetest::reportOf;
 
 namespace {
 
@@ -230,13 +231,7 @@ TEST_F(DealFixture, DealingPastTheTablesIsReportedUnderTheDealsLabel)
 {
     layShoe(state, 1, {}, 1);
     state.gShoeNextPos[1] = 49;  // four cards need positions 49 to 52
-    try {
-        ZNEW_DealHand(state, 1);
-        FAIL() << "expected an error";
-    } catch (const ProcedureError& error) {
-        EXPECT_EQ(error.label(), "ZNEW_DealHand");
-        EXPECT_EQ(error.number(), 9);
-    }
+    EXPECT_EQ(reportOf([&] { ZNEW_DealHand(state, 1); }), "ZNEW_DealHand 9");
 }
 
 } // namespace
@@ -347,12 +342,6 @@ TEST_F(DealFixture, AThirdCardThatIsNotThereIsReported)
         layShoe(state, 1, ids);
         state.gShoeOrder[1].resize(c.keep);
         state.gShoeNextPos[1] = c.next;
-        try {
-            ZNEW_DealHand(state, 1);
-            ADD_FAILURE() << "expected an error";
-        } catch (const ProcedureError& error) {
-            EXPECT_EQ(error.label(), "ZNEW_DealHand");
-            EXPECT_EQ(error.number(), 9);
-        }
+        EXPECT_EQ(reportOf([&] { ZNEW_DealHand(state, 1); }), "ZNEW_DealHand 9");
     }
 }

@@ -43,6 +43,11 @@ TEST_F(PauseFixture, EarlyWakingsWaitOnlyForWhatIsLeft)
     hooks.waitStep = 2;  // events wake the loop every 2 ms
     EXPECT_EQ(pause(0.005), 6u);
     EXPECT_EQ(hooks.waits, (std::vector<uint32_t>{6, 4, 2}));
+
+    hooks.waits.clear();
+    hooks.waitStep = 5;  // a wakening at exactly the time asked is not yet past it
+    EXPECT_EQ(pause(0.005), 10u);
+    EXPECT_EQ(hooks.waits, (std::vector<uint32_t>{6, 1}));
 }
 
 TEST_F(PauseFixture, AZeroPauseRunsTheEventLoopUntilTheTickMoves)

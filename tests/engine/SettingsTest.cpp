@@ -203,6 +203,11 @@ TEST(SettingsRules, ReadingRules)
         {"123456789012345678901", true, false, false, 123456789012345678901.0},
         {"1e999", true, false, false, std::numeric_limits<double>::infinity()},
         {"1e-999", true, false, false, 0},
+        {"0.5e+400", true, false, false, std::numeric_limits<double>::infinity()},
+        {"-0.002e999", true, false, false, -std::numeric_limits<double>::infinity()},
+        {"12000e-400", true, false, false, 0},
+        {std::string(400, '9'), true, false, false, std::numeric_limits<double>::infinity()},
+        {"0." + std::string(400, '0') + "1", true, false, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("\"" + c.text + "\"");

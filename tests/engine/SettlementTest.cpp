@@ -42,6 +42,8 @@ TEST_F(SettlementFixture, TheFirstSeatsCases)
         {"T", 3, 0, 0, "9990", 0, 0, 0},
         {"B", 0, 0, 4, "10", 0, 40, -4},           // only a Tie bet, and it loses
         {"b", 0, 2, 0, "10", 19, 0, 2},            // the result is compared without regard to case
+        {"p", 0, 2, 1, "10", 0, 30, -3},
+        {"B", 0, 3, 0, "10", 3 * 0.95 * 10, 0, 3},  // bet x 0.95 x unit in that order: not quite 28.5
         {"B", 0, 0, 0, "10", 0, 0, std::nullopt},  // no bet: no units at all
         {"P", 0, 0, 0, "10", 0, 0, std::nullopt},
         {"B", 0, 1, 0, "0", 0, 0, 1},              // no unit value yet
@@ -53,7 +55,7 @@ TEST_F(SettlementFixture, TheFirstSeatsCases)
         state.gHandUnits[0] = 123;
         hooks.drawnMarkCards.clear();
         ManualShoe(state, c.P, c.B, c.T, 1);
-        EXPECT_DOUBLE_EQ(state.gHandWin, c.win);
+        EXPECT_EQ(state.gHandWin, c.win) << "exactly, as the written order computes it";
         EXPECT_DOUBLE_EQ(state.gHandLoss, c.loss);
         EXPECT_EQ(state.gHandUnits[0], c.units);
         EXPECT_EQ(hooks.drawnMarkCards, std::vector<int16_t>{0}) << "the marking card draws every hand once";

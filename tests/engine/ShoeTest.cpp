@@ -1,7 +1,7 @@
 // The shoe: card identity, the dealt-card line, the shuffle, the burn and the tally.
 
 #include "Engine.h"
-#include "ProcedureError.h"
+#include "ReportOf.h"
 #include "RecordingHooks.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 
 using namespace engine;
 using enginetest::RecordingHooks;
+using enginetest::reportOf;
 
 namespace {
 
@@ -284,25 +285,13 @@ TEST_F(ShuffleFixture, EveryRowTakesTheNewSizeKeepingWhatFits)
     // The shoe of slot 1 no longer fits its tables: dealing it is an error
     // under the deal's label, not a read past the end.
     state.gShoeNextPos[1] = 50;
-    try {
-        ZNEW_DealHand(state, 1);
-        FAIL() << "expected an error";
-    } catch (const ProcedureError& error) {
-        EXPECT_EQ(error.label(), "ZNEW_DealHand");
-        EXPECT_EQ(error.number(), 9);
-    }
+    EXPECT_EQ(reportOf([&] { ZNEW_DealHand(state, 1); }), "ZNEW_DealHand 9");
 }
 
 TEST_F(ShuffleFixture, AShoeOfNoDecksIsReportedUnderTheShufflesLabel)
 {
     state.gDecksPerShoe[0] = 0;  // what a missing setting gives
-    try {
-        Shuffle(state, 0);
-        FAIL() << "expected an error";
-    } catch (const ProcedureError& error) {
-        EXPECT_EQ(error.label(), "Shuffle");
-        EXPECT_EQ(error.number(), 9);
-    }
+    EXPECT_EQ(reportOf([&] { Shuffle(state, 0); }), "Shuffle 9");
 }
 
 } // namespace
