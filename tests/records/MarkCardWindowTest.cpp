@@ -50,7 +50,7 @@ protected:
                 int16_t banker = 0, bool natural = false)
     {
         ++g.gHandsDealt[0];
-        g.gLastResult[0] = result;
+        g.gLastResult[0] = std::string(result);  // a temporary: GCC 12 warns falsely on the char* copy at -O3
         g.gPlayerHandTotal[0] = player;
         g.gBankerHandTotal[0] = banker;
         g.gPlayerNatural[0] = natural;
