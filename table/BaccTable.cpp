@@ -130,9 +130,12 @@ bool BaccTable::eventFilter(QObject* watched, QEvent* event)
                     if (watched == betBox(bet, s))
                         betGotFocus(bet, static_cast<int16_t>(s));
         }
-        // The click that gave the focus would put the cursor in place of
-        // the selection: select again once it has been handled.
-        if (reason == Qt::MouseFocusReason && box->hasSelectedText()) {
+        // The box's own focus handling comes after this and puts the cursor
+        // in place of the selection (under a click; at the first blank for
+        // Tab or a shortcut): select again once it has been handled.
+        const bool cursorMoves = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                                 reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+        if (cursorMoves && box->hasSelectedText()) {
             const int start = box->selectionStart();
             const int length = static_cast<int>(box->selectedText().size());
             QTimer::singleShot(0, box, [box, start, length] {

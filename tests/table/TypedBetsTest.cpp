@@ -203,6 +203,13 @@ TEST_F(TypedBets, BetBoxesSelectTheirEntryOnFocus)
     QCoreApplication::processEvents();
     EXPECT_TRUE(box(Bet::Banker, 1)->hasFocus());
     EXPECT_EQ(box(Bet::Banker, 1)->selectedText().size(), 3);
+    // And when Tab brings it, so that typing replaces the units.
+    box(Bet::Tie, 1)->setDigits("5");
+    box(Bet::Tie, 1)->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box(Bet::Tie, 1)->selectedText().size(), 2);
+    QTest::keyClicks(box(Bet::Tie, 1), "3");
+    EXPECT_EQ(box(Bet::Tie, 1)->digits(), "3");
     EXPECT_EQ(box(Bet::Tie, 0)->toolTip(), "Enter between 0 and 50 units");
     EXPECT_EQ(box(Bet::Banker, 1)->toolTip(), "Enter between 0 and 100 units");
 }
