@@ -41,13 +41,11 @@ QString displayUrlMessage(int code)
 
 void DisplayURL(App& app, const QString& url, const QString& title)
 {
-    try {
+    withErrorReport(app, QStringLiteral("DisplayURL"), [&] {
         const QString message = displayUrlMessage(app.urls.open(url));
         if (!message.isEmpty())
             app.messages.show(message, MsgIcon::None, MsgButtons::Ok, MsgResult::Ok, title);
-    } catch (...) {
-        ErrorReport(app, QStringLiteral("DisplayURL"));
-    }
+    });
 }
 
 } // namespace platform
