@@ -17,16 +17,6 @@ namespace engine {
 
 namespace {
 
-// One card as the deal reads it; picture 0 for one whose position or id lies
-// outside the slot's tables (a present card's picture is 1 to 52).
-struct DealtCard {
-    int picture;
-    int rank;
-    int point;
-};
-
-constexpr DealtCard kMissing{0, 0, 0};
-
 // The pictures of the ids of shoes of up to eight decks, to look up.
 constexpr size_t kPictureTable = 8 * 52;
 constexpr std::array<int16_t, kPictureTable> kPictures = [] {
@@ -36,87 +26,80 @@ constexpr std::array<int16_t, kPictureTable> kPictures = [] {
     return pictures;
 }();
 
-inline int pictureOf(unsigned id)
-{
-    if (id < kPictureTable) [[likely]]
-        return kPictures[id];
-    return static_cast<int>(id % 52 + 1);
-}
-
-// a where on is true, else b, by a mask: left to itself the compiler
-// branches on these, and whether a card counts or a side draws is a coin toss.
+// a where on is true, else b, without a branch: left to itself the compiler
+// branches on these, and whether a side draws is a coin toss.
 inline int either(bool on, int a, int b)
 {
+#if defined(__GNUC__) && defined(__x86_64__)
+    asm("test %[on], %[on]\n\tcmovnz %[a], %[b]" : [b] "+r"(b) : [a] "r"(a), [on] "q"(on) : "cc");
+    return b;
+#else
     return b ^ ((a ^ b) & -static_cast<int>(on));
+#endif
 }
 
 // 1 to 9 count as they are; 10, the faces and anything outside 1..13 nothing.
-inline int pointOf(int rank)
+constexpr int pointOf(int rank)
 {
-    return either(static_cast<unsigned>(rank) <= 9, rank, 0);
+    return rank & -static_cast<int>(static_cast<unsigned>(rank) <= 9);
 }
 
-// The six cards that could take part in a hand: Player, Banker, Player,
-// Banker, then the two that may be drawn.
-using SixCards = std::array<DealtCard, 6>;
+// Points of ranks 0..15, and two-card totals by the pair of ranks (the
+// first in the high four bits): looked up, for the usual hand.
+constexpr size_t kRankRange = 16;
+constexpr std::array<uint8_t, kRankRange> kPoints = [] {
+    std::array<uint8_t, kRankRange> points{};
+    for (size_t rank = 0; rank < points.size(); ++rank)
+        points[rank] = static_cast<uint8_t>(pointOf(static_cast<int>(rank)));
+    return points;
+}();
+constexpr std::array<uint8_t, kRankRange * kRankRange> kTwoCardTotals = [] {
+    std::array<uint8_t, kRankRange * kRankRange> totals{};
+    for (size_t pair = 0; pair < totals.size(); ++pair)
+        totals[pair] = static_cast<uint8_t>(rules::addPoints(kPoints[pair / kRankRange], kPoints[pair % kRankRange]));
+    return totals;
+}();
 
-// The slot's two tables, read without going past either.
-struct ShoeTables {
-    const int16_t* order;
-    size_t positions;
-    const int16_t* ranks;
-    size_t ids;
+// The cards of the usual hand: the six ids from the position on, all known to
+// lie inside the rank and picture tables and their ranks inside 0..15, so no
+// card needs its own test.
+struct PresentCards {
+    static constexpr bool kChecked = false;
+    std::array<unsigned, 6> id;
+    std::array<unsigned, 6> ranks;
 
-    ShoeTables(const std::vector<int16_t>& orderRow, const std::vector<int16_t>& rankRow)
-        : order(orderRow.data()), positions(orderRow.size()), ranks(rankRow.data()), ids(rankRow.size())
+    int picture(size_t i) const { return kPictures[id[i]]; }
+    int rank(size_t i) const { return static_cast<int>(ranks[i]); }
+    int point(size_t i) const { return kPoints[ranks[i]]; }
+    int twoCardTotal(size_t i, size_t j) const { return kTwoCardTotals[ranks[i] * kRankRange + ranks[j]]; }
+};
+
+// Any other hand, near the end of the order or with odd ids: card by card,
+// a card outside the tables read as missing (picture 0, rank 0).
+struct CheckedCards {
+    static constexpr bool kChecked = true;
+    std::array<int, 6> pictures{};
+    std::array<int, 6> ranks{};
+
+    CheckedCards(const std::vector<int16_t>& order, const std::vector<int16_t>& rankRow, int n)
     {
-    }
-
-    DealtCard at(int p) const
-    {
-        // Unsigned, so that a negative position or id fails the same test.
-        if (static_cast<size_t>(p) < positions) {
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            // Unsigned, so that a negative position or id fails the same test.
+            const auto p = static_cast<size_t>(n + static_cast<int>(i));
+            if (p >= order.size())
+                continue;
             const unsigned id = static_cast<uint16_t>(order[p]);
-            if (id < ids) {
-                const int rank = ranks[id];
-                return {pictureOf(id), rank, pointOf(rank)};
-            }
+            if (id >= rankRow.size())
+                continue;
+            pictures[i] = static_cast<int>(id % 52 + 1);
+            ranks[i] = rankRow[id];
         }
-        return kMissing;
     }
 
-    // The usual hand: all six positions inside the order and all six ids
-    // inside the rank and picture tables, tested once for the lot rather
-    // than card by card. False (cards untouched) otherwise.
-    bool readAllSix(int n, SixCards& cards) const
-    {
-        if (n < 0 || static_cast<size_t>(n) + cards.size() > positions) [[unlikely]]
-            return false;
-        std::array<unsigned, 6> id;
-        unsigned highest = 0;
-#pragma GCC unroll 6  // unrolled, the cards stay in registers
-        for (size_t i = 0; i < id.size(); ++i) {
-            id[i] = static_cast<uint16_t>(order[static_cast<size_t>(n) + i]);
-            highest = std::max(highest, id[i]);
-        }
-        if (highest >= std::min(ids, kPictureTable)) [[unlikely]]
-            return false;
-#pragma GCC unroll 6
-        for (size_t i = 0; i < id.size(); ++i) {
-            const int rank = ranks[id[i]];
-            cards[i] = {kPictures[id[i]], rank, pointOf(rank)};
-        }
-        return true;
-    }
-
-    // Any other hand, near the end of the order or with odd ids: card by
-    // card, a card outside the tables read as missing.
-    void readEach(int n, SixCards& cards) const
-    {
-#pragma GCC unroll 6
-        for (size_t i = 0; i < cards.size(); ++i)
-            cards[i] = at(n + static_cast<int>(i));
-    }
+    int picture(size_t i) const { return pictures[i]; }
+    int rank(size_t i) const { return ranks[i]; }
+    int point(size_t i) const { return pointOf(ranks[i]); }
+    int twoCardTotal(size_t i, size_t j) const { return rules::addPoints(point(i), point(j)); }
 };
 
 // Every hand's outcome, looked up by the two-card totals and the points of
@@ -169,49 +152,47 @@ void setResult(std::string& result, char winner)
     }
 }
 
-// Deals the hand of the six cards read from position n on. AllPresent: all
-// six are known to be inside the tables, so no card needs its own test.
-template <bool AllPresent>
-[[gnu::always_inline]] inline void dealCards(GameState& state, int16_t s, int n, const SixCards& cards)
+// Deals the hand of the six cards from position n on: Player, Banker,
+// Player, Banker, then the two that may be drawn.
+template <typename Cards>
+[[gnu::always_inline]] inline void dealCards(GameState& state, int16_t s, int n, const Cards& cards)
 {
     const auto slot = static_cast<size_t>(s);
-    if (!AllPresent && !(cards[0].picture && cards[1].picture && cards[2].picture && cards[3].picture))
-        throwSubscriptOutOfRange();
-    const DealtCard& player1 = cards[0];
-    const DealtCard& banker1 = cards[1];
-    const DealtCard& player2 = cards[2];
-    const DealtCard& banker2 = cards[3];
-    const DealtCard& fifth = cards[4];
-    const DealtCard& sixth = cards[5];
-
-    const int playerTwoCards = rules::addPoints(player1.point, player2.point);
-    const int bankerTwoCards = rules::addPoints(banker1.point, banker2.point);
+    const int playerTwoCards = cards.twoCardTotal(0, 2);
+    const int bankerTwoCards = cards.twoCardTotal(1, 3);
     const PackedOutcome hand =
-        kOutcomes[static_cast<size_t>(playerTwoCards * 1000 + bankerTwoCards * 100 + fifth.point * 10 + sixth.point)];
+        kOutcomes[static_cast<size_t>(playerTwoCards * 1000 + bankerTwoCards * 100 + cards.point(4) * 10 + cards.point(5))];
+    if constexpr (Cards::kChecked) {
+        // Nothing is written for a hand with a card missing.
+        const bool missingThird = hand.playerDrew() ? cards.picture(4) == 0 || (hand.bankerDrew() && cards.picture(5) == 0)
+                                                    : hand.bankerDrew() && cards.picture(4) == 0;
+        if (!(cards.picture(0) && cards.picture(1) && cards.picture(2) && cards.picture(3)) || missingThird)
+            throwSubscriptOutOfRange();
+    }
+
+    // The four cards every hand has first, which frees their registers.
+    auto small = [](int value) { return static_cast<int16_t>(value); };
+    state.gPlayerCard1Number[slot] = small(cards.picture(0));
+    state.gPlayerCard1Rank[slot] = small(cards.rank(0));
+    state.gBankerCard1Number[slot] = small(cards.picture(1));
+    state.gBankerCard1Rank[slot] = small(cards.rank(1));
+    state.gPlayerCard2Number[slot] = small(cards.picture(2));
+    state.gPlayerCard2Rank[slot] = small(cards.rank(2));
+    state.gBankerCard2Number[slot] = small(cards.picture(3));
+    state.gBankerCard2Rank[slot] = small(cards.rank(3));
+    state.gPlayerTwoCardTotal[slot] = small(playerTwoCards);
+    state.gBankerTwoCardTotal[slot] = small(bankerTwoCards);
+
     const bool playerDrew = hand.playerDrew();
     const bool bankerDrew = hand.bankerDrew();
     // The Banker's third card is the fifth when the Player stood, else the sixth.
-    const int bankerThirdPicture = either(playerDrew, sixth.picture, fifth.picture);
-    const int bankerThirdRank = either(playerDrew, sixth.rank, fifth.rank);
-    if (!AllPresent && ((playerDrew && fifth.picture == 0) || (bankerDrew && bankerThirdPicture == 0))) [[unlikely]]
-        throwSubscriptOutOfRange();
-
-    auto small = [](int value) { return static_cast<int16_t>(value); };
+    const int bankerThirdPicture = either(playerDrew, cards.picture(5), cards.picture(4));
+    const int bankerThirdRank = either(playerDrew, cards.rank(5), cards.rank(4));
     state.gPlayerDrew3[slot] = playerDrew;
     state.gBankerDrew3[slot] = bankerDrew;
-    state.gPlayerCard1Number[slot] = small(player1.picture);
-    state.gPlayerCard1Rank[slot] = small(player1.rank);
-    state.gPlayerCard2Number[slot] = small(player2.picture);
-    state.gPlayerCard2Rank[slot] = small(player2.rank);
-    state.gPlayerTwoCardTotal[slot] = small(playerTwoCards);
-    state.gBankerCard1Number[slot] = small(banker1.picture);
-    state.gBankerCard1Rank[slot] = small(banker1.rank);
-    state.gBankerCard2Number[slot] = small(banker2.picture);
-    state.gBankerCard2Rank[slot] = small(banker2.rank);
-    state.gBankerTwoCardTotal[slot] = small(bankerTwoCards);
     // A side that stands keeps the third card of an earlier hand.
-    state.gPlayerCard3Number[slot] = small(either(playerDrew, fifth.picture, state.gPlayerCard3Number[slot]));
-    state.gPlayerCard3Rank[slot] = small(either(playerDrew, fifth.rank, state.gPlayerCard3Rank[slot]));
+    state.gPlayerCard3Number[slot] = small(either(playerDrew, cards.picture(4), state.gPlayerCard3Number[slot]));
+    state.gPlayerCard3Rank[slot] = small(either(playerDrew, cards.rank(4), state.gPlayerCard3Rank[slot]));
     state.gBankerCard3Number[slot] = small(either(bankerDrew, bankerThirdPicture, state.gBankerCard3Number[slot]));
     state.gBankerCard3Rank[slot] = small(either(bankerDrew, bankerThirdRank, state.gBankerCard3Rank[slot]));
     state.gPlayerNatural[slot] = hand.playerNatural();
@@ -237,13 +218,12 @@ template <bool AllPresent>
         state.hooks->setProgressValue(next);
 }
 
-// The hand near the end of the order or with odd ids, card by card; apart,
-// so that the usual hand keeps its cards in registers.
-[[gnu::noinline]] void dealCheckedCards(GameState& state, int16_t s, const ShoeTables& shoe, int n)
+// The hand near the end of the order or with odd ids; apart, so that the
+// usual hand keeps its cards in registers.
+[[gnu::noinline]] void dealCheckedCards(GameState& state, int16_t s, int n)
 {
-    SixCards cards;
-    shoe.readEach(n, cards);
-    dealCards<false>(state, s, n, cards);
+    const auto slot = static_cast<size_t>(s);
+    dealCards(state, s, n, CheckedCards(state.gShoeOrder[slot], state.gShoeRank[slot], n));
 }
 
 void dealHand(GameState& state, int16_t s)
@@ -254,13 +234,34 @@ void dealHand(GameState& state, int16_t s)
     if (state.gShoeEnded[slot])
         return;
 
-    const ShoeTables shoe(state.gShoeOrder[slot], state.gShoeRank[slot]);
+    // The usual hand: all six positions inside the order, all six ids inside
+    // the rank and picture tables and all six ranks inside 0..15, tested once
+    // for the lot.
+    const auto& order = state.gShoeOrder[slot];
+    const auto& ranks = state.gShoeRank[slot];
     const int n = state.gShoeNextPos[slot];
-    SixCards cards;
-    if (shoe.readAllSix(n, cards)) [[likely]]
-        dealCards<true>(state, s, n, cards);
-    else
-        dealCheckedCards(state, s, shoe, n);
+    if (n >= 0 && static_cast<size_t>(n) + 6 <= order.size()) [[likely]] {
+        PresentCards cards;
+        unsigned highest = 0;
+#pragma GCC unroll 6
+        for (size_t i = 0; i < cards.id.size(); ++i) {
+            cards.id[i] = static_cast<uint16_t>(order[static_cast<size_t>(n) + i]);
+            highest = std::max(highest, cards.id[i]);
+        }
+        if (highest < std::min(ranks.size(), kPictureTable)) [[likely]] {
+            unsigned rankBits = 0;
+#pragma GCC unroll 6
+            for (size_t i = 0; i < cards.ranks.size(); ++i) {
+                cards.ranks[i] = static_cast<uint16_t>(ranks[cards.id[i]]);
+                rankBits |= cards.ranks[i];
+            }
+            if (rankBits < kRankRange) [[likely]] {
+                dealCards(state, s, n, cards);
+                return;
+            }
+        }
+    }
+    dealCheckedCards(state, s, n);
 }
 
 } // namespace

@@ -342,6 +342,43 @@ TEST_F(DealFixture, AThirdCardThatIsNotThereIsReported)
         layShoe(state, 1, ids);
         state.gShoeOrder[1].resize(c.keep);
         state.gShoeNextPos[1] = c.next;
+        const HandRecord before = recordOf(state);
         EXPECT_EQ(reportOf([&] { ZNEW_DealHand(state, 1); }), "ZNEW_DealHand 9");
+        EXPECT_EQ(recordOf(state), before) << "nothing of the hand is written";
+    }
+}
+
+// Ranks outside 1..13 in a rank table set by hand count as nothing and are
+// recorded as they stand, wherever in the hand they are.
+TEST_F(DealFixture, OddRanksCountAsNothing)
+{
+    // 5 v 1, then 7 and 4: both draw. Six ids, so each rank is one card's.
+    const std::vector<int16_t> bothDraw = {cardId(5, 1), cardId(1, 2), cardId(10, 0), cardId(10, 3), cardId(7, 3), cardId(4, 1)};
+    for (size_t place = 0; place < bothDraw.size(); ++place) {
+        for (const int16_t odd : {int16_t{0}, int16_t{16}, int16_t{-3}, int16_t{INT16_MAX}}) {
+            SCOPED_TRACE(testing::Message() << "card " << place << " of rank " << odd);
+            layShoe(state, 1, bothDraw);
+            ZNEW_DealHand(state, 1);
+            HandRecord expected = recordOf(state);
+
+            // The same hand with the card's rank made odd and its point taken
+            // out by a ten in its place.
+            std::vector<int16_t> withTen = bothDraw;
+            withTen[place] = cardId(10, 2);
+            layShoe(state, 1, withTen);
+            ZNEW_DealHand(state, 1);
+            const HandRecord withoutPoint = recordOf(state);
+
+            layShoe(state, 1, bothDraw);
+            state.gShoeRank[1][static_cast<size_t>(bothDraw[place])] = odd;
+            ZNEW_DealHand(state, 1);
+            const HandRecord oddRank = recordOf(state);
+
+            HandRecord want = withoutPoint;
+            const size_t pictureField[] = {0, 6, 2, 8, 4, 10};
+            want.fields[pictureField[place]] = expected.fields[pictureField[place]];
+            want.fields[pictureField[place] + 1] = odd;
+            EXPECT_EQ(oddRank, want);
+        }
     }
 }
