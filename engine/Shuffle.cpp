@@ -69,29 +69,30 @@ constexpr std::array<int16_t, kTableCards> kRanks = [] {
 template <typename AfterPosition>
 void chooseIds(std::vector<int16_t>& order, size_t cards, ShuffleRandom& random, AfterPosition afterPosition)
 {
-    // at[k] is position p + k; an id drawn d places on stands at at[k + d].
-    auto take = [&](int16_t* at, size_t k, uint32_t draw) {
+    size_t p = 0;
+    int16_t* at = nullptr;  // position p; at[k + d] is d places on from p + k
+    auto take = [&](size_t k, uint32_t draw) {
         std::swap(at[k], at[k + draw]);
         afterPosition();
+        at = order.data() + p;  // afresh after whatever that ran
     };
-    size_t p = 0;
     while (p < cards) {
-        int16_t* const at = order.data() + p;
+        at = order.data() + p;
         const size_t left = cards - p;
         if (left >= 6 && left <= ShuffleRandom::kBatchBoundMax) {
             // Six positions from one output, three from each half.
             const uint64_t bits = random.next();
             const auto high = random.belowDescending3(static_cast<uint32_t>(left), static_cast<uint32_t>(bits >> 32));
-            take(at, 0, high.first);
-            take(at, 1, high.second);
-            take(at, 2, high.third);
+            take(0, high.first);
+            take(1, high.second);
+            take(2, high.third);
             const auto low = random.belowDescending3(static_cast<uint32_t>(left - 3), static_cast<uint32_t>(bits));
-            take(at, 3, low.first);
-            take(at, 4, low.second);
-            take(at, 5, low.third);
+            take(3, low.first);
+            take(4, low.second);
+            take(5, low.third);
             p += 6;
         } else {
-            take(at, 0, random.below(static_cast<uint32_t>(left)));
+            take(0, random.below(static_cast<uint32_t>(left)));
             ++p;
         }
     }
