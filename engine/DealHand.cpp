@@ -17,12 +17,18 @@ namespace engine {
 
 namespace {
 
+// The picture (1 to 52) of an id read from the order as unsigned.
+constexpr int pictureOf(unsigned id)
+{
+    return static_cast<int>(id % 52 + 1);
+}
+
 // The pictures of the ids of shoes of up to eight decks, to look up.
 constexpr size_t kPictureTable = 8 * 52;
 constexpr std::array<int16_t, kPictureTable> kPictures = [] {
     std::array<int16_t, kPictureTable> pictures{};
     for (size_t id = 0; id < pictures.size(); ++id)
-        pictures[id] = static_cast<int16_t>(id % 52 + 1);
+        pictures[id] = static_cast<int16_t>(pictureOf(static_cast<unsigned>(id)));
     return pictures;
 }();
 
@@ -91,7 +97,7 @@ struct CheckedCards {
             const unsigned id = static_cast<uint16_t>(order[p]);
             if (id >= rankRow.size())
                 continue;
-            pictures[i] = static_cast<int>(id % 52 + 1);
+            pictures[i] = pictureOf(id);
             ranks[i] = rankRow[id];
         }
     }
