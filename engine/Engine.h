@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -29,6 +30,15 @@ std::string fncGetPrivateProfileString(const GameState& state, const std::string
                                        const std::string& key);
 void prcWritePrivateProfileString(const GameState& state, const std::string& section,
                                   const std::string& key, const std::string& value);
+
+// Several keys in one replacement of the file, in the order given, so that a
+// crash leaves all of them written or none.
+struct ProfileEntry {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+void prcWritePrivateProfileStrings(const GameState& state, const std::vector<ProfileEntry>& entries);
 
 // The reading rules, applied to what fncGetPrivateProfileString returns.
 bool readNotFalse(const std::string& text);  // on unless exactly "False"

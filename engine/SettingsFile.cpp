@@ -112,6 +112,11 @@ std::string fncGetPrivateProfileString(const GameState& state, const std::string
 void prcWritePrivateProfileString(const GameState& state, const std::string& section,
                                   const std::string& key, const std::string& value)
 {
+    prcWritePrivateProfileStrings(state, {{section, key, value}});
+}
+
+void prcWritePrivateProfileStrings(const GameState& state, const std::vector<ProfileEntry>& entries)
+{
     // A write that cannot be done is ignored, as the profile writer's result is.
     const fs::path path = state.gIniFile;
     if (path.empty())
@@ -124,7 +129,10 @@ void prcWritePrivateProfileString(const GameState& state, const std::string& sec
             return;  // unreadable: rewriting it would lose what it holds
         old = std::move(*text);
     }
-    replaceFile(path, profile::withValue(old, section, key, value));
+    std::string text = std::move(old);
+    for (const ProfileEntry& entry : entries)
+        text = profile::withValue(text, entry.section, entry.key, entry.value);
+    replaceFile(path, text);
 }
 
 } // namespace engine
