@@ -50,6 +50,7 @@ double readNumber(const std::string& text);  // leading number, 0 when none
 std::string flagText(bool on);        // "True" / "False"
 std::string switchText(bool on);      // "1" / "0"
 std::string numberText(double value); // " 8", " 47.5", "-12"
+std::string moneyText(double amount); // numberText of the amount to the cent
 
 // --- Pause ------------------------------------------------------------------
 // Runs the event loop until more than seconds x 1000 ms have passed.

@@ -171,4 +171,8 @@ std::string numberText(double value)
     return std::string(buffer + 1);
 }
 
+// Sums of 0.95 payouts carry binary noise ("-3.00000000000001"); money is
+// kept to the cent.
+std::string moneyText(double amount) { return numberText(std::round(amount * 100) / 100); }
+
 } // namespace engine
