@@ -92,7 +92,13 @@ TEST_P(UncoverOrder, TotalsAppearWhenBothCardsOfASideAreUp)
 
 INSTANTIATE_TEST_SUITE_P(, UncoverOrder,
                          ::testing::Values(std::vector<int>{0, 1, 3, 4}, std::vector<int>{4, 3, 1, 0},
-                                           std::vector<int>{1, 3, 0, 4}, std::vector<int>{3, 0, 4, 1}));
+                                           std::vector<int>{1, 3, 0, 4}, std::vector<int>{3, 0, 4, 1}),
+                         [](const auto& info) {
+                             std::string name = "Places";
+                             for (const int place : info.param)
+                                 name += std::to_string(place);
+                             return name;
+                         });
 
 TEST_F(FaceDown, SqueezeFromTheBottomFollowsThePointerAndUncoversAtTheTopEdge)
 {

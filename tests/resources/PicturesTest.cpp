@@ -4,16 +4,13 @@
 #include "Artwork.h"
 #include "Twips.h"
 
-#include <QDir>
 #include <QIcon>
-#include <QPainter>
 #include <QPixmapCache>
 #include <QImage>
 #include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 namespace {
 
@@ -319,83 +316,6 @@ TEST(Cursors, HandPointersAreThirtyTwoSquareWithTheirHotSpot)
     const QCursor back = art::backPointer();
     EXPECT_EQ(back.shape(), Qt::BitmapCursor);
     EXPECT_EQ(back.pixmap().size(), QSize(32, 32));
-}
-
-TEST(Pictures, SavedForLookingAtWhenAsked)
-{
-    const char* folder = std::getenv("ORVALE_SCREENSHOTS");
-    if (!folder || !*folder)
-        GTEST_SKIP() << "ORVALE_SCREENSHOTS not set";
-    QDir dir(QString::fromLocal8Bit(folder));
-    ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
-    EXPECT_TRUE(art::tablePicture().save(dir.filePath("art-table.png")));
-    EXPECT_TRUE(art::backgroundTile().save(dir.filePath("art-background.png")));
-    EXPECT_TRUE(art::startPicture().save(dir.filePath("art-start.png")));
-    EXPECT_TRUE(art::programPicture().save(dir.filePath("art-program.png")));
-
-    // Every face and the back on one sheet, a row per suit.
-    QImage sheet(14 * 75 + 4, 4 * 100 + 4, QImage::Format_ARGB32);
-    sheet.fill(QColor(0, 99, 0));
-    QPainter p(&sheet);
-    for (int n = 1; n <= 52; ++n)
-        p.drawPixmap(4 + ((n - 1) % 13) * 75, 4 + ((n - 1) / 13) * 100, art::cardFace(n));
-    p.drawPixmap(4 + 13 * 75, 4, art::cardBack());
-    p.drawPixmap(4 + 13 * 75, 104, art::handCursor(0).pixmap());
-    p.drawPixmap(4 + 13 * 75 + 34, 104, art::handCursor(1).pixmap());
-    p.drawPixmap(4 + 13 * 75, 140, art::backPointer().pixmap());
-    p.drawPixmap(4 + 13 * 75 + 34, 140, art::bullet());
-    p.drawPixmap(4 + 13 * 75, 180, art::windowIcon().pixmap(32, 32));
-    p.drawPixmap(4 + 13 * 75 + 34, 180, art::windowIcon().pixmap(16, 16));
-    p.end();
-    EXPECT_TRUE(sheet.save(dir.filePath("art-cards.png")));
-
-    QImage icons(kToolbarKeys.size() * 28 + 4, 52, QImage::Format_ARGB32);
-    icons.fill(QColor(240, 240, 240));
-    QPainter q(&icons);
-    for (int i = 0; i < kToolbarKeys.size(); ++i) {
-        q.drawPixmap(4 + i * 28, 4, art::toolbarIcon(kToolbarKeys[i], true));
-        q.drawPixmap(8 + i * 28, 32, art::toolbarIcon(kToolbarKeys[i], false));
-    }
-    q.end();
-    EXPECT_TRUE(icons.save(dir.filePath("art-toolbar.png")));
-    EXPECT_TRUE(icons.scaled(icons.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                    .save(dir.filePath("art-toolbar-zoom.png")));
-
-    // A few faces, the back and the pointers four times over, to judge the detail.
-    QImage zoom(6 * 75 + 4, 100 + 36, QImage::Format_ARGB32);
-    zoom.fill(QColor(0, 99, 0));
-    QPainter z(&zoom);
-    const int picks[] = {1, 10, 24, 38, 52};
-    for (int i = 0; i < 5; ++i)
-        z.drawPixmap(4 + i * 75, 4, art::cardFace(picks[i]));
-    z.drawPixmap(4 + 5 * 75, 4, art::cardBack());
-    z.drawPixmap(4, 102, art::handCursor(0).pixmap());
-    z.drawPixmap(40, 102, art::handCursor(1).pixmap());
-    z.drawPixmap(76, 102, art::backPointer().pixmap());
-    z.drawPixmap(112, 104, art::bullet());
-    z.end();
-    EXPECT_TRUE(zoom.scaled(zoom.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                    .save(dir.filePath("art-cards-zoom.png")));
-
-    // The table with a hand dealt on it the way the table window lays cards out: shadows,
-    // face-up corner patches on the first cards, a back on the Banker's third.
-    QImage dealt = art::tablePicture().toImage();
-    QPainter d(&dealt);
-    const QPoint places[] = {{64, 180}, {144, 180}, {104, 76}, {500, 180}, {580, 180}, {540, 76}};
-    const int cards[] = {13, 35, 48, 11, 40, 0};
-    for (int i = 0; i < 6; ++i) {
-        d.fillRect(QRect(places[i] + QPoint(3, 3), QSize(71, 96)), Qt::black);
-        if (cards[i] == 0) {
-            d.drawPixmap(places[i], art::cardBack());
-            continue;
-        }
-        d.drawPixmap(places[i], art::cardFace(cards[i]));
-        const Patches patches = patchesFor((cards[i] - 1) % 13 + 1);
-        d.fillRect(patches.topRight.translated(places[i]), Qt::white);
-        d.fillRect(patches.bottomLeft.translated(places[i]), Qt::white);
-    }
-    d.end();
-    EXPECT_TRUE(dealt.save(dir.filePath("art-table-dealt.png")));
 }
 
 } // namespace

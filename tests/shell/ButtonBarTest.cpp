@@ -78,7 +78,8 @@ TEST_P(ButtonBarTest, HoldsTheTwentyEightEntriesInOrder)
     EXPECT_EQ(bar.button(QStringLiteral("learn")), nullptr) << "keys are matched with case";
 }
 
-INSTANTIATE_TEST_SUITE_P(LargeAndSmall, ButtonBarTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(, ButtonBarTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Large" : "Small"); });
 
 TEST(ButtonBar, AClickTogglesFirstThenReportsTheKey)
 {
