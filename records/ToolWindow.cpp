@@ -4,21 +4,17 @@
 #include "Engine.h"
 #include "MDIForm1.h"
 #include "RecordsHost.h"
+#include "Twips.h"
 
 #include <QWidget>
 
-#include <cmath>
-#include <limits>
 
 namespace records {
 
 int readTwips(App& app, const std::string& section, const std::string& key)
 {
     const double value = engine::readNumber(engine::fncGetPrivateProfileString(app.g, section, key));
-    // Positions are window coordinates; anything beyond them is no position at all.
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<int>::max() / 2)
-        return 0;
-    return static_cast<int>(std::lround(value));
+    return platform::shownTwips(value).value_or(0);
 }
 
 void writeTwips(App& app, const std::string& section, const std::string& key, int value)

@@ -9,7 +9,8 @@ class QWidget;
 
 namespace records {
 
-// A stored number of twips; a missing or non-numeric value reads as 0.
+// A stored number of twips; a missing or non-numeric value, or one beyond
+// where a window can stand, reads as 0.
 int readTwips(App& app, const std::string& section, const std::string& key);
 // Written with a leading blank when not negative.
 void writeTwips(App& app, const std::string& section, const std::string& key, int value);

@@ -249,7 +249,13 @@ void MDIForm1::MDIForm_Load()
 
         buildBackground();
         options().prcSetMenusAndButtons();
+        // Timer1 finishes what needs the table. A report's box during the
+        // table's load runs the event loop, so the timer waits for the table.
+        const bool timerArmed = Timer1->isActive();
+        Timer1->stop();
         showTable();
+        if (timerArmed)
+            Timer1->start();
 
         if (app_.plauk)
             app_.plauk->Form_Unload();

@@ -222,12 +222,15 @@ void BaccTable::Form_Load()
 void BaccTable::loadGeometry()
 {
     const engine::GameState& g = app_.g;
-    auto number = [&](const char* key) {
-        return engine::readNumber(engine::fncGetPrivateProfileString(g, "frmBaccTable", key));
+    // A stored measure beyond where a window can stand counts as missing.
+    auto stored = [&](const char* key) {
+        return platform::shownTwips(
+                   engine::readNumber(engine::fncGetPrivateProfileString(g, "frmBaccTable", key)))
+            .value_or(0);
     };
-    const double top = number("Top");
-    double height = number("Height");
-    double width = number("Width");
+    const int top = stored("Top");
+    int height = stored("Height");
+    int width = stored("Width");
     // A size of 0 or less (a first start has none) would show no table at all.
     if (height <= 0)
         height = kClientHeight;
@@ -235,11 +238,9 @@ void BaccTable::loadGeometry()
         width = kClientWidth;
     double left = 0;
     if (app_.mdiForm1)
-        left = (platform::toTwips(app_.mdiForm1->width()) - width) / 2;
-    setGeometry(platform::twips(static_cast<int>(std::lround(left))),
-                platform::twips(static_cast<int>(std::lround(top))),
-                platform::twips(static_cast<int>(std::lround(width))),
-                platform::twips(static_cast<int>(std::lround(height))));
+        left = (platform::toTwips(app_.mdiForm1->width()) - width) / 2.0;
+    setGeometry(platform::twips(static_cast<int>(std::lround(left))), platform::twips(top),
+                platform::twips(width), platform::twips(height));
 }
 
 void BaccTable::loadSeat(int seat)

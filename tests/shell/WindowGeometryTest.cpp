@@ -1,0 +1,97 @@
+// Where the windows stand: stored places and sizes a window cannot take, and
+// the main window's area when it is smaller than what stands in it.
+
+#include "BaccTable.h"
+#include "CardsDealt.h"
+#include "Engine.h"
+#include "MarkCard.h"
+#include "ShellFixture.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+using Geometry = ShellTest;
+using platform::toTwips;
+using platform::twips;
+
+QStringList keysOf(const QString& ini, const QString& section)
+{
+    QStringList keys;
+    bool inside = false;
+    for (const QString& line : ini.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(QLatin1Char('[')))
+            inside = trimmed == QLatin1Char('[') + section + QLatin1Char(']');
+        else if (inside && trimmed.contains(QLatin1Char('=')))
+            keys << trimmed;
+    }
+    return keys;
+}
+
+TEST_F(Geometry, TablePlacesAndSizesAWindowCannotTakeCountAsMissing)
+{
+    struct Case {
+        const char* top;
+        const char* height;
+        const char* width;
+        int expectedTop;  // twips
+    };
+    const Case cases[] = {
+        {"-99999999999", "4905", "10815", 0},
+        {"2147483648", "2147483648", "-1e12", 0},
+        {"-2147483649", "1e300", "99999999999", 0},
+        {"491506", "491506", "491506", 0},
+        {"1500", "4905", "10815", 1500},
+        {"-1500", "4905", "10815", -1500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        QFile::remove(t.iniPath());
+        MDIForm1& form = mainWindow(QStringLiteral("[frmBaccTable]\nTop=%1\nLeft= 0\nHeight=%2\nWidth=%3\n")
+                                        .arg(QLatin1String(c.top), QLatin1String(c.height), QLatin1String(c.width)));
+        BaccTable* table = app.baccTable;
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->y(), twips(c.expectedTop));
+        // A size that cannot be shown leaves the laid-out table.
+        EXPECT_EQ(table->height(), twips(4905));
+        EXPECT_EQ(table->width(), twips(10815));
+        EXPECT_NEAR(table->x(), (form.width() - table->width()) / 2, 1);
+
+        // The next start finds what was shown, not a wrapped number.
+        form.mnuExit->trigger();
+        const QStringList stored = keysOf(t.readIni(), QStringLiteral("frmBaccTable"));
+        ASSERT_EQ(stored.size(), 4);
+        EXPECT_EQ(stored[0], QStringLiteral("Top=%1").arg(QString::fromStdString(engine::numberText(c.expectedTop))));
+        EXPECT_EQ(stored[2], "Height= 4905");
+        EXPECT_EQ(stored[3], "Width= 10815");
+        delete app.mdiForm1;
+        delete app.cardsDealtCount;
+        delete app.cardsDealt;
+        flushDeletes();
+    }
+}
+
+TEST_F(Geometry, ToolWindowAndCardPlacesAWindowCannotTakeReadAsZero)
+{
+    // Turns on only the count window; the card's stored top lies far below.
+    MDIForm1& form = mainWindow(QStringLiteral(
+        "[frmCardsDealtCount]\nTop= 100000000\nLeft=-2147483649\n"
+        "[frmMarkCard0]\nTop=-99999999999\nLeft= 2147483648\nHeight= 1e300\nWidth= -1e300\n"));
+    frmCardsDealtCount* count = app.cardsDealtCount;
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->pos(), QPoint(0, 0));
+
+    ASSERT_TRUE(g.gMarkCardLoaded);
+    QWidget* card = app.gMarkCards.at(QString::number(g.gMarkCardHwnd[0]))->cardWindow();
+    QWidget* table = app.baccTable;
+    // Read as 0, the card's top lies above the table's bottom: it fits below.
+    EXPECT_EQ(card->y(), table->y() + table->height());
+    EXPECT_EQ(card->width(), twips(toTwips(form.width()) - 500));
+}
+
+} // namespace
