@@ -87,8 +87,10 @@ protected:
             focused_ = true;
         } else if (event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            // The focus stays in the box while another window or a menu has it.
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            // The focus stays in the box while another window, a menu or the
+            // menu bar has it: opening a menu moves no focus.
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
+                || reason == Qt::MenuBarFocusReason)
                 return false;
             const bool wasFocused = std::exchange(focused_, false);
             if (wasFocused && handlersRunning == 0 && !boxBeingDestroyed() && box_->isEnabled()

@@ -7,7 +7,8 @@
 // delivered either (the button clicked does not act).
 //
 // Both kinds run only when the focus moves inside the program (Tab, a click,
-// setFocus from code), not when another window is activated, a menu opens or
+// setFocus from code), not when another window is activated, a menu or the
+// menu bar takes the keyboard (Alt, an access key of the menu bar) or
 // the box is disabled, hidden or destroyed. While one handler runs, focus
 // changes caused by it (a message box, putting the focus back) run no other
 // handler.

@@ -10,6 +10,7 @@
 #include "SingleInstance.h"
 #include "StartupTrace.h"
 #include "Startup.h"
+#include "WindowConventions.h"
 #include "WindowHooks.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Orvale Baccarat"));
     // Shut-down and the start screen end the program themselves.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The keyboard conventions hold in every window the program opens.
+    platform::WindowConventions conventions;
 
     engine::GameState g;
     platform::QtMessageService messages;
