@@ -40,6 +40,16 @@ void keepAboveMainWindow(App& app, QWidget* window)
         window->show();
 }
 
+void showAgainAboveOwner(QWidget* window)
+{
+    if (!window || !window->isVisible())
+        return;
+    const QPoint position = window->pos();
+    window->hide();
+    window->move(position);
+    window->show();
+}
+
 void restorePosition(App& app, QWidget* window, const std::string& section)
 {
     setWindowTop(window, readTwips(app, section, "Top"));

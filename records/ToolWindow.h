@@ -22,6 +22,11 @@ QWidget* toolWindowOwner(App& app);
 // keeping its place and visibility; nothing happens without a main window.
 void keepAboveMainWindow(App& app, QWidget* window);
 
+// A window shown before its owner was on screen is stacked as the window
+// manager pleases, and may drop behind the owner at the first click. Shown
+// again once the owner stands, it is kept above it. Nothing for a hidden window.
+void showAgainAboveOwner(QWidget* window);
+
 // Top, then Left.
 void restorePosition(App& app, QWidget* window, const std::string& section);
 void storePosition(App& app, QWidget* window, const std::string& section);

@@ -16,6 +16,7 @@
 #include "Plauk.h"
 #include "ProgramEnd.h"
 #include "StartupTrace.h"
+#include "ToolWindow.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -336,13 +337,12 @@ void MDIForm1::MDIForm_Resize()
 void MDIForm1::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    // A tool window the load opened was mapped before this window, which a
-    // window manager then stacks above it: bring it up once this one is active.
+    // A tool window the load opened was shown before this window was on
+    // screen; once this one is active, show it again so that it stays above.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !toolWindowsRaised_) {
         toolWindowsRaised_ = true;
         for (QWidget* tool : {static_cast<QWidget*>(app_.cardsDealt), static_cast<QWidget*>(app_.cardsDealtCount)})
-            if (tool && tool->isVisible())
-                tool->raise();
+            records::showAgainAboveOwner(tool);
     }
 }
 

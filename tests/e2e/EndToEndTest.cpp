@@ -1,13 +1,16 @@
 // The real program under a virtual X server, in an empty program folder of its
 // own: start screen, main window, a second copy that only brings the first to
-// the front, a shut-down that writes the settings file, and a start after it.
+// the front, a shut-down that writes the settings file, and a start after it;
+// and, under a window manager, the tool windows as a player clicks about.
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -99,7 +102,7 @@ protected:
 
     void TearDown() override
     {
-        for (QProcess* copy : {&first_, &second_}) {
+        for (QProcess* copy : {&first_, &second_, &windowManager_}) {
             if (copy->state() != QProcess::NotRunning) {
                 copy->kill();
                 copy->waitForFinished(3000);
@@ -116,13 +119,65 @@ protected:
         ASSERT_TRUE(copy.waitForStarted(5000));
     }
 
-    QString xdotool(const QStringList& arguments)
+    QString run(const QString& program, const QStringList& arguments)
     {
         QProcess tool;
         tool.setProcessEnvironment(environment_);
-        tool.start(xdotool_, arguments);
+        tool.start(program, arguments);
         tool.waitForFinished(5000);
         return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+
+    QString xdotool(const QStringList& arguments) { return run(xdotool_, arguments); }
+
+    // Starts a window manager on the display and waits until it manages it.
+    void startWindowManager()
+    {
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+        ASSERT_FALSE(openbox.isEmpty()) << "openbox is missing (scripts/setup.sh installs it)";
+        ASSERT_FALSE(xprop.isEmpty()) << "xprop is missing (scripts/setup.sh installs it)";
+        xprop_ = xprop;
+        windowManager_.setProcessEnvironment(environment_);
+        windowManager_.start(openbox, {QStringLiteral("--sm-disable")});
+        ASSERT_TRUE(windowManager_.waitForStarted(5000));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return run(xprop_, {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                    .contains(QLatin1String("window id"));
+            },
+            10s))
+            << "the window manager did not come up";
+    }
+
+    // The managed windows from bottom to top, as X window ids.
+    QList<qulonglong> stackingOrder()
+    {
+        const QString line = run(xprop_, {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+        QList<qulonglong> ids;
+        const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+        for (auto match = hex.globalMatch(line); match.hasNext();)
+            ids << match.next().captured().toULongLong(nullptr, 16);
+        return ids;
+    }
+
+    void clickAt(int x, int y)
+    {
+        xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("click"),
+                 QStringLiteral("1")});
+        QThread::msleep(400);
+    }
+
+    // Where a window's client area stands on the screen.
+    QRect windowRect(const QString& window)
+    {
+        const QString shell = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+        auto value = [&](const char* key) {
+            const QRegularExpression line(QStringLiteral("^%1=(-?\\d+)$").arg(QLatin1String(key)),
+                                          QRegularExpression::MultilineOption);
+            return line.match(shell).captured(1).toInt();
+        };
+        return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
     }
 
     // The first window whose name matches the pattern, or empty.
@@ -184,10 +239,12 @@ protected:
     QTemporaryDir runtime_;
     VirtualDisplay display_;
     QString xdotool_;
+    QString xprop_;
     QString program_;
     QProcessEnvironment environment_;
     QProcess first_;
     QProcess second_;
+    QProcess windowManager_;
 };
 
 TEST_F(EndToEnd, StartsASingleCopyAndShutsDownWritingTheSettings)
@@ -267,6 +324,65 @@ TEST_F(EndToEnd, StartsASingleCopyAndShutsDownWritingTheSettings)
     }
     EXPECT_EQ(again.exitCode(), 0);
     EXPECT_EQ(settingsText(), written);
+}
+
+TEST_F(EndToEnd, ToolWindowsStandBesideTheTableAndStayAboveTheMainWindow)
+{
+    // The delivered settings, with the start screen skipped: every option is
+    // on, so the count window opens with the main window.
+    QFile delivered(QStringLiteral(ORVALE_DELIVERED_INI));
+    ASSERT_TRUE(delivered.open(QIODevice::ReadOnly));
+    QString ini = QString::fromUtf8(delivered.readAll());
+    ASSERT_TRUE(ini.contains(QLatin1String("[Misc]\n")));
+    ini.replace(QLatin1String("[Misc]\n"), QLatin1String("[Misc]\nNerodik=1\n"));
+    QFile settings(QDir(folder_.path()).filePath(QStringLiteral("BACCARAT.INI")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(ini.toUtf8());
+    settings.close();
+
+    startWindowManager();
+    startCopy(first_);
+    const QString mainWindow = waitForWindow(QStringLiteral("^Orvale Baccarat$"));
+    ASSERT_FALSE(mainWindow.isEmpty()) << "no main window";
+    const QString count = waitForWindow(QStringLiteral("^Cards Dealt Count$"));
+    ASSERT_FALSE(count.isEmpty()) << "the count window did not open";
+    QString output;
+    ASSERT_TRUE(waitUntil([&] { return traced(first_, output, "main window painted"); }, 10s));
+    QThread::msleep(500);
+
+    // Beside the table, which stands centred at the top of the main window's
+    // area, clear of the menu bar and the toolbar.
+    const QRect main = windowRect(mainWindow);
+    const QRect countAt = windowRect(count);
+    const int tableLeft = main.x() + (main.width() - 721) / 2;
+    EXPECT_LE(countAt.right(), tableLeft) << "over the table";
+    EXPECT_GE(countAt.top(), main.top() + 50) << "over the menu bar or the toolbar";
+
+    // A player clicks the count window, then the main window's area below the
+    // marking card, then the table: the count window stays above throughout.
+    const qulonglong mainId = mainWindow.toULongLong();
+    const qulonglong countId = count.toULongLong();
+    const QPoint clicks[] = {{countAt.center()}, {main.center().x(), main.bottom() - 20},
+                             {main.center().x(), main.top() + 200}};
+    for (const QPoint& click : clicks) {
+        clickAt(click.x(), click.y());
+        const QList<qulonglong> order = stackingOrder();
+        ASSERT_TRUE(order.contains(mainId) && order.contains(countId));
+        EXPECT_GT(order.indexOf(countId), order.indexOf(mainId))
+            << "the count window fell behind the main window after a click at " << click.x() << ","
+            << click.y();
+    }
+
+    // Shown from the menu, the list window too stands beside the table.
+    typeInto(mainWindow, {QStringLiteral("alt+c"), QStringLiteral("d"), QStringLiteral("alt+c"), QStringLiteral("d")});
+    const QString list = waitForWindow(QStringLiteral("^Cards Dealt$"));
+    ASSERT_FALSE(list.isEmpty()) << "the list window did not open";
+    const QRect listAt = windowRect(list);
+    EXPECT_LE(listAt.right(), tableLeft) << "over the table";
+    EXPECT_FALSE(listAt.intersects(countAt)) << "over the count window";
+    clickAt(main.center().x(), main.bottom() - 20);
+    const QList<qulonglong> order = stackingOrder();
+    EXPECT_GT(order.indexOf(list.toULongLong()), order.indexOf(mainId));
 }
 
 } // namespace

@@ -92,6 +92,9 @@ TEST(SettingsFile, HoldsTheFirstStartValuesInTheProgramsNumberForm)
         {"frmBaccTable/Top", "0"},        {"frmBaccTable/Left", "0"},    {"frmBaccTable/Height", "4905"},
         {"frmBaccTable/Width", "10815"},  {"Misc/UnitValue", "10"},      {"Player1Stats/Stake", "1000"},
         {"Player2Stats/Stake", "1000"},   {"Shoe Size/Decks", "8"},
+        // The count and list windows open beside the table, clear of the menus.
+        {"frmCardsDealtCount/Top", "1200"}, {"frmCardsDealtCount/Left", "0"},
+        {"frmCardsDealt/Top", "1200"},      {"frmCardsDealt/Left", "2250"},
     };
     EXPECT_EQ(values, expected);
     // Numbers are written the way the program writes them: a blank before a non-negative one.
