@@ -1,8 +1,8 @@
 // The learn-mode advice as a pure function: one table row per situation and
 // per spelling that is easy to get wrong.
 
+#include "CardNeed.h"
 #include "GameState.h"
-#include "LearnAdvice.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <string>
 
 namespace {
+
+using namespace engine::learn;
 
 // Card places written as six letters, positions 0..5:
 // D face down, U uncovered, N not dealt.
@@ -55,12 +57,12 @@ TEST_P(CardNeedCase, WritesTheExpectedAdvice)
 
     const std::optional<CardAdvice> advice = CardNeed(c.position, input);
     if (c.side == 0) {
-        EXPECT_FALSE(advice.has_value()) << advice->text.toStdString();
+        EXPECT_FALSE(advice.has_value()) << advice->text;
         return;
     }
     ASSERT_TRUE(advice.has_value());
     EXPECT_EQ(advice->side, c.side == 'P' ? AdviceSide::Player : AdviceSide::Banker);
-    EXPECT_EQ(advice->text.toStdString(), std::string(c.text));
+    EXPECT_EQ(advice->text, std::string(c.text));
 }
 
 // clang-format off
@@ -119,7 +121,7 @@ const Case kCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(CardNeed, CardNeedCase, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(, CardNeedCase, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(CardNeed, ReadsTheHandRecordOfTheCurrentShoe)
@@ -130,7 +132,7 @@ TEST(CardNeed, ReadsTheHandRecordOfTheCurrentShoe)
     g.gPlayerCard2Rank[1] = 9;  // another slot must not leak in
     const auto advice = CardNeed(0, cardNeedInput(g, places("DUNUUN")));
     ASSERT_TRUE(advice.has_value());
-    EXPECT_EQ(advice->text.toStdString(), "6, 5, 4 to WIN\r\n3 to TIE");
+    EXPECT_EQ(advice->text, "6, 5, 4 to WIN\r\n3 to TIE");
 }
 
 } // namespace
