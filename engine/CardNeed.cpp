@@ -134,7 +134,9 @@ std::optional<std::string> twoCardOutcome(int opp, int k)
         if (k <= 7)
             return lines({valueList({valueGiving(9, k), valueGiving(8, k), valueGiving(7, k)}, kZeroWin) + toWin,
                           singleValue(valueGiving(6, k), " to TIE")});
-        return lines({fixedWin, k == 8 ? "8 to TIE" : "7 to TIE"});
+        // A 7 beats the standing 6 as well, so its value follows the natural's.
+        return lines({k == 8 ? "1, 10, Picture, 9 to WIN" : "9, 10, Picture, 8 to WIN",
+                      k == 8 ? "8 to TIE" : "7 to TIE"});
     }
     if (opp == 7) {
         if (k <= 7)
@@ -200,7 +202,7 @@ constexpr std::array<std::array<AdviceRow, 6>, 5> kPlayerThirdAgainstBanker{{
         {"5 to WIN", "6, 7 is good; 4 to TIE", "1, 2, 3, 8, 9, 10, Picture to LOSE"},
         {"4, 5 to WIN", "6 is good; 3 to TIE", "1, 2, 8, 9, 10, Picture to LOSE"},
         {"3, 4, 5 to WIN", "2 to TIE", "1, 8, 9, 10, Picture to LOSE"},
-        {"2, 3, 4 to WIN", "1 to TIE", "8, 9, 10, Picture to LOSE"},
+        {"2, 3, 4 to WIN", "1 to TIE", "5, 8, 9, 10, Picture to LOSE"},
     }},
     {{
         {"8, 9 to WIN", "7 to TIE", "1, 2, 3, 4, 5, 6, 10, Picture to LOSE"},
