@@ -56,8 +56,10 @@ MDIForm1::MDIForm1(App& app, QWidget* parent) : QMainWindow(parent), app_(app)
 
     mdiArea = new QMdiArea(this);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
-    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Scroll bars when what stands in the area reaches beyond it, as a
+    // multiple-document parent shows them.
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setFrameShape(QFrame::NoFrame);
     mdiArea->viewport()->installEventFilter(this);
     setCentralWidget(mdiArea);
@@ -349,6 +351,9 @@ void MDIForm1::changeEvent(QEvent* event)
 void MDIForm1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    MDIForm_Resize();
+    // Fitting the card makes the area lay out its scroll bars again, which
+    // can shift all that stands in it: centre the table once more.
     MDIForm_Resize();
 }
 

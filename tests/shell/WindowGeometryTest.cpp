@@ -94,4 +94,49 @@ TEST_F(Geometry, ToolWindowAndCardPlacesAWindowCannotTakeReadAsZero)
     EXPECT_EQ(card->width(), twips(toTwips(form.width()) - 500));
 }
 
+// The part of a widget that the main window's area shows, in the area's viewport.
+QRect shownPart(MDIForm1& form, QWidget* widget)
+{
+    QWidget* viewport = form.mdiArea->viewport();
+    const QRect at(widget->mapTo(viewport, QPoint(0, 0)), widget->size());
+    return at.intersected(viewport->rect());
+}
+
+TEST_F(Geometry, AnAreaSmallerThanTheTableScrollsToEveryPartOfIt)
+{
+    MDIForm1& form = mainWindow();
+    BaccTable* table = app.baccTable;
+    ASSERT_NE(table, nullptr);
+    QScrollBar* across = form.mdiArea->horizontalScrollBar();
+    QScrollBar* down = form.mdiArea->verticalScrollBar();
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(500, 300);
+    QApplication::processEvents();
+    ASSERT_LT(form.mdiArea->viewport()->width(), table->width());
+
+    EXPECT_TRUE(across->isVisible()) << "narrower than the table";
+    EXPECT_TRUE(down->isVisible()) << "lower than the table and the card";
+    // The Shuffle button, at the table's top left, can be brought into view
+    // and clicked; so can the table's bottom right corner.
+    across->setValue(across->minimum());
+    down->setValue(down->minimum());
+    QApplication::processEvents();
+    EXPECT_EQ(shownPart(form, table->maisyk).size(), table->maisyk->size());
+    across->setValue(across->maximum());
+    QApplication::processEvents();
+    const QRect right = shownPart(form, table);
+    EXPECT_EQ(right.right(), table->mapTo(form.mdiArea->viewport(), QPoint(table->width() - 1, 0)).x());
+
+    // Wide and high enough again, from a view scrolled to the far left: no
+    // bars, the table centred as before.
+    across->setValue(across->minimum());
+    QApplication::processEvents();
+    form.resize(1000, 900);
+    QApplication::processEvents();
+    EXPECT_FALSE(across->isVisible());
+    EXPECT_FALSE(down->isVisible());
+    EXPECT_NEAR(table->x(), (form.width() - table->width()) / 2, 1);
+    EXPECT_EQ(shownPart(form, table).size(), table->size());
+}
+
 } // namespace
