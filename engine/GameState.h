@@ -4,6 +4,7 @@
 // have the nine shoe slots, of which the table plays slot 0.
 
 #include "EngineHooks.h"
+#include "TableModel.h"
 
 #include <array>
 #include <cstdint>
@@ -14,13 +15,10 @@
 namespace engine {
 
 inline constexpr int kShoeSlots = 9;
-inline constexpr int kSeats = 2;
 inline constexpr int kCardPlaces = 6;
 
 template <typename T>
 using PerShoe = std::array<T, kShoeSlots>;
-template <typename T>
-using PerSeat = std::array<T, kSeats>;
 
 // One row of the dealt-card tally: the rank's name and the count per suit
 // (Spade, Club, Diamond, Heart).
@@ -59,12 +57,8 @@ struct GameState {
     PerShoe<bool> gPlayerDrew3{}, gBankerDrew3{};
     PerShoe<std::string> gLastResult;  // "P", "B" or "T"
 
-    // --- SeatMoney (seat index 0 and 1) -------------------------------------
-    PerSeat<double> gSeatTotal{};     // stake plus winnings, less bets on the table
-    PerSeat<double> gSeatWinnings{};
-    PerSeat<int32_t> gBankerBetAmount{};
-    PerSeat<int32_t> gPlayerBetAmount{};
-    PerSeat<int32_t> gTieBetAmount{};
+    // --- SeatMoney: the seats' money and bets and the unit value in force ---
+    TableModel money;
 
     // Settlement of one seat.
     double gHandWin = 0;

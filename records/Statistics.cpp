@@ -46,8 +46,8 @@ double storedNumber(App& app, const std::string& section, const char* key)
 // The seat's money, free or on the table.
 double currentMoney(const engine::GameState& g, int seat)
 {
-    return g.gSeatTotal[seat] + g.gBankerBetAmount[seat] + g.gPlayerBetAmount[seat] +
-           g.gTieBetAmount[seat];
+    return g.money.gSeatTotal[seat] + g.money.gBankerBetAmount[seat] + g.money.gPlayerBetAmount[seat] +
+           g.money.gTieBetAmount[seat];
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height,
@@ -214,16 +214,16 @@ void frmStatistics::mskSteak_Validate(int16_t Index, bool& Cancel)
             Cancel = true;
             return;
         }
-        if (mOldStake - *amount > g.gSeatTotal.at(Index)) {
+        if (mOldStake - *amount > g.money.gSeatTotal.at(Index)) {
             app_.messages.show(kStakeBelowTotal);
             entry->setFocus(Qt::OtherFocusReason);
             Cancel = true;
             return;
         }
         engine::prcWritePrivateProfileString(g, seatSection(Index), "Stake", engine::numberText(*amount));
-        g.gSeatTotal[Index] = g.gSeatTotal[Index] + *amount - mOldStake;
+        g.money.gSeatTotal[Index] = g.money.gSeatTotal[Index] + *amount - mOldStake;
         if (app_.baccTable)
-            app_.baccTable->lblPlayerTotal.at(Index)->setText(platform::formatCurrency(g.gSeatTotal[Index]));
+            app_.baccTable->lblPlayerTotal.at(Index)->setText(platform::formatCurrency(g.money.gSeatTotal[Index]));
         lblCurrentMoney[Index]->setText(platform::formatCurrency(currentMoney(g, Index)));
     });
 }
@@ -266,16 +266,16 @@ void frmStatistics::cmdResetStats_Click()
                     money->hide();
                 }
                 switch (bet) {
-                case BaccTable::Bet::Tie: g.gTieBetAmount[seat] = 0; break;
-                case BaccTable::Bet::Banker: g.gBankerBetAmount[seat] = 0; break;
-                case BaccTable::Bet::Player: g.gPlayerBetAmount[seat] = 0; break;
+                case BaccTable::Bet::Tie: g.money.gTieBetAmount[seat] = 0; break;
+                case BaccTable::Bet::Banker: g.money.gBankerBetAmount[seat] = 0; break;
+                case BaccTable::Bet::Player: g.money.gPlayerBetAmount[seat] = 0; break;
                 }
             }
 
-            g.gSeatTotal[seat] = stakeShown(static_cast<int16_t>(seat)).value_or(0);
-            g.gSeatWinnings[seat] = 0;
+            g.money.gSeatTotal[seat] = stakeShown(static_cast<int16_t>(seat)).value_or(0);
+            g.money.gSeatWinnings[seat] = 0;
             if (table) {
-                table->lblPlayerTotal[seat]->setText(platform::formatCurrency(g.gSeatTotal[seat]));
+                table->lblPlayerTotal[seat]->setText(platform::formatCurrency(g.money.gSeatTotal[seat]));
                 table->lblPlayerWinnings[seat]->setText(zeroMoney);
             }
         }

@@ -248,15 +248,15 @@ void BaccTable::loadSeat(int seat)
     engine::GameState& g = app_.g;
     const std::string section = "Player" + std::to_string(seat + 1) + "Stats";
     const int32_t stake = table::roundToInt32(engine::readNumber(engine::fncGetPrivateProfileString(g, section, "Stake")));
-    g.gSeatWinnings[seat] = engine::readNumber(engine::fncGetPrivateProfileString(g, section, "Win"));
-    g.gSeatTotal[seat] = stake + g.gSeatWinnings[seat];
-    lblPlayerWinnings[seat]->setText(platform::formatCurrency(g.gSeatWinnings[seat]));
+    g.money.gSeatWinnings[seat] = engine::readNumber(engine::fncGetPrivateProfileString(g, section, "Win"));
+    g.money.gSeatTotal[seat] = stake + g.money.gSeatWinnings[seat];
+    lblPlayerWinnings[seat]->setText(platform::formatCurrency(g.money.gSeatWinnings[seat]));
     showSeatMoney(seat);
 }
 
 void BaccTable::showSeatMoney(int seat)
 {
-    lblPlayerTotal[seat]->setText(platform::formatCurrency(app_.g.gSeatTotal[seat]));
+    lblPlayerTotal[seat]->setText(platform::formatCurrency(app_.g.money.gSeatTotal[seat]));
 }
 
 void BaccTable::Form_MouseMove()
@@ -312,7 +312,7 @@ void BaccTable::prcReturnBets()
                 platform::MaskedEdit* box = betBox(bet, s);
                 const std::optional<double> units = table::boxNumber(box->digits());
                 // An unfinished entry gives back the money the bet took.
-                g.gSeatTotal[s] += units && unit ? *units * *unit : betAmount(bet, s);
+                g.money.gSeatTotal[s] += units && unit ? *units * *unit : betAmount(bet, s);
                 box->setDigits(QStringLiteral("0"));
                 betAmount(bet, s) = 0;
             }
@@ -359,9 +359,9 @@ int32_t& BaccTable::betAmount(Bet bet, int seat)
 {
     engine::GameState& g = app_.g;
     switch (bet) {
-    case Bet::Tie: return g.gTieBetAmount[seat];
-    case Bet::Banker: return g.gBankerBetAmount[seat];
+    case Bet::Tie: return g.money.gTieBetAmount[seat];
+    case Bet::Banker: return g.money.gBankerBetAmount[seat];
     case Bet::Player: break;
     }
-    return g.gPlayerBetAmount[seat];
+    return g.money.gPlayerBetAmount[seat];
 }

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include "BetOutcome.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -33,8 +35,7 @@ template <typename T> using PlaceArray = std::array<T*, 6>;
 class BaccTable : public QWidget {
     Q_OBJECT
 public:
-    // The three bets of a seat, in the order the table walks them.
-    enum class Bet { Tie, Banker, Player };
+    using Bet = engine::Bet;
 
     explicit BaccTable(App& app, QWidget* parent = nullptr);
     ~BaccTable() override;

@@ -49,7 +49,7 @@ bool BaccTable::prcSufficientFunds(int32_t NewBet, int16_t Index)
 {
     bool enough = true;
     platform::withErrorReport(app_, "Baccarat table prcSufficientFunds", [&] {
-        if (app_.g.gSeatTotal.at(Index) - NewBet < 0) {
+        if (app_.g.money.gSeatTotal.at(Index) - NewBet < 0) {
             app_.messages.show(QString::fromLatin1(table::kFundsMessage), platform::MsgIcon::Exclamation);
             enough = false;
         }
@@ -116,7 +116,7 @@ void BaccTable::betInc(Bet bet, int16_t Index, int16_t intMultiple)
         }
         box->setDigits(QString::number(units));
         if (rule.other) {
-            g.gSeatTotal[Index] += otherAmount;
+            g.money.gSeatTotal[Index] += otherAmount;
             betBox(*rule.other, Index)->setDigits(QStringLiteral("0"));
         }
         int32_t& amount = betAmount(bet, Index);
@@ -130,7 +130,7 @@ void BaccTable::betInc(Bet bet, int16_t Index, int16_t intMultiple)
             otherValue->setText(platform::formatCurrency(0));
             otherValue->hide();
         }
-        g.gSeatTotal[Index] -= *unit * intMultiple;
+        g.money.gSeatTotal[Index] -= *unit * intMultiple;
         showSeatMoney(Index);
     });
 }

@@ -29,12 +29,12 @@ void TableHand::prcSettleSeats()
         const std::string section = seatSection(seat);
         engine::ManualShoe(g, betUnits(seat, int(BaccTable::Bet::Player)), betUnits(seat, int(BaccTable::Bet::Banker)),
                            betUnits(seat, int(BaccTable::Bet::Tie)), static_cast<int16_t>(seat + 1));
-        g.gSeatWinnings[seat] = g.gSeatWinnings[seat] + g.gHandWin - g.gHandLoss;
-        t.lblPlayerWinnings[seat]->setText(platform::formatCurrency(g.gSeatWinnings[seat]));
-        g.gSeatTotal[seat] = g.gSeatTotal[seat] + g.gHandWin;
-        t.lblPlayerTotal[seat]->setText(platform::formatCurrency(g.gSeatTotal[seat]));
-        engine::prcWritePrivateProfileString(g, section, "Win", engine::numberText(g.gSeatWinnings[seat]));
-        const int64_t onTable = int64_t(g.gTieBetAmount[seat]) + g.gBankerBetAmount[seat] + g.gPlayerBetAmount[seat];
+        g.money.gSeatWinnings[seat] = g.money.gSeatWinnings[seat] + g.gHandWin - g.gHandLoss;
+        t.lblPlayerWinnings[seat]->setText(platform::formatCurrency(g.money.gSeatWinnings[seat]));
+        g.money.gSeatTotal[seat] = g.money.gSeatTotal[seat] + g.gHandWin;
+        t.lblPlayerTotal[seat]->setText(platform::formatCurrency(g.money.gSeatTotal[seat]));
+        engine::prcWritePrivateProfileString(g, section, "Win", engine::numberText(g.money.gSeatWinnings[seat]));
+        const int64_t onTable = int64_t(g.money.gTieBetAmount[seat]) + g.money.gBankerBetAmount[seat] + g.money.gPlayerBetAmount[seat];
         addToCounter(section, "Turnover", onTable);
     }
     addToCounter("ShoesHandsPlayed", "Hands", 1);

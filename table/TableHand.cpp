@@ -158,8 +158,8 @@ void TableHand::replaceLosingBets()
                 continue;
             const int32_t money = table_.betAmount(static_cast<BaccTable::Bet>(bet), seat);
             if (table_.prcSufficientFunds(money, static_cast<int16_t>(seat))) {
-                g.gSeatTotal[seat] -= money;
-                table_.lblPlayerTotal[seat]->setText(platform::formatCurrency(g.gSeatTotal[seat]));
+                g.money.gSeatTotal[seat] -= money;
+                table_.lblPlayerTotal[seat]->setText(platform::formatCurrency(g.money.gSeatTotal[seat]));
             } else {
                 clearBet(seat, bet);
             }

@@ -179,7 +179,7 @@ void BaccTable::ResultsInvisible()
                     // A box emptied or refused and not yet settled still has
                     // its money on the table: it goes back to the seat.
                     if (betAmount(bet, s) != 0) {
-                        app_.g.gSeatTotal[s] += betAmount(bet, s);
+                        app_.g.money.gSeatTotal[s] += betAmount(bet, s);
                         showSeatMoney(s);
                     }
                     betAmount(bet, s) = 0;

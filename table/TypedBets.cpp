@@ -63,13 +63,13 @@ void BaccTable::betValidate(Bet bet, int16_t Index, bool& Cancel)
             return;
         }
 
-        g.gSeatTotal[Index] += amount;
+        g.money.gSeatTotal[Index] += amount;
         if (units != 0 && rule.other)
-            g.gSeatTotal[Index] += otherAmount;
+            g.money.gSeatTotal[Index] += otherAmount;
         amount = table::roundToInt32(units * *unit);
         QLabel* value = betValueLabel(bet, Index);
         value->setText(platform::formatCurrency(amount));
-        g.gSeatTotal[Index] -= amount;
+        g.money.gSeatTotal[Index] -= amount;
         showSeatMoney(Index);
         // Decided on the units, not the amount: at a unit value of 0 a bet of
         // some units still takes the other bet off, as its money was given back.
@@ -125,7 +125,7 @@ void BaccTable::returnBetsPricedOtherwise(double unit)
             int32_t& taken = betAmount(bet, seat);
             if (taken == units * unit)
                 continue;
-            app_.g.gSeatTotal[seat] += taken;
+            app_.g.money.gSeatTotal[seat] += taken;
             taken = 0;
             betBox(bet, seat)->setDigits(QStringLiteral("0"));
             QLabel* value = betValueLabel(bet, seat);

@@ -103,7 +103,7 @@ TEST_F(DealFlow, RunReplacesLosingBetsUntilTheMoneyRunsOut)
     stack(hands({kPlayerWins, kPlayerWins, kPlayerWins, kPlayerWins, kPlayerWins}));
     bet(0, Bet::Banker, 50);  // $500 of the seat's $1000
     bet(1, Bet::Tie, 2);
-    const double seat1Before = g.gSeatTotal[1];
+    const double seat1Before = g.money.gSeatTotal[1];
 
     dealRun(5);
 
@@ -114,13 +114,13 @@ TEST_F(DealFlow, RunReplacesLosingBetsUntilTheMoneyRunsOut)
     EXPECT_EQ(t.messages.shown().back().icon, MsgIcon::Information);
     EXPECT_EQ(box(0, Bet::Banker), "0");
     EXPECT_EQ(amount(0, Bet::Banker), 0);
-    EXPECT_DOUBLE_EQ(g.gSeatTotal[0], 0);
-    EXPECT_DOUBLE_EQ(g.gSeatWinnings[0], -1000);
+    EXPECT_DOUBLE_EQ(g.money.gSeatTotal[0], 0);
+    EXPECT_DOUBLE_EQ(g.money.gSeatWinnings[0], -1000);
     EXPECT_EQ(ini("Player1Stats", "Turnover"), "1000");
     // The Tie bet was placed again before hands 2 to 5 and cleared after the last.
     EXPECT_EQ(box(1, Bet::Tie), "0");
     EXPECT_EQ(amount(1, Bet::Tie), 0);
-    EXPECT_DOUBLE_EQ(g.gSeatTotal[1], seat1Before - 4 * 20);
+    EXPECT_DOUBLE_EQ(g.money.gSeatTotal[1], seat1Before - 4 * 20);
     EXPECT_EQ(ini("Player2Stats", "Turnover"), "100");
 
     EXPECT_FALSE(g.gBusy);
@@ -138,7 +138,7 @@ TEST_F(DealFlow, RunTestsTheTieBetBeforeTheBankerBet)
 {
     newShoe();
     stack(hands({kPlayerWins, kPlayerWins}));
-    g.gSeatTotal[1] = 1100;
+    g.money.gSeatTotal[1] = 1100;
     bet(1, Bet::Tie, 20);     // $200
     bet(1, Bet::Banker, 40);  // $400, leaving $500
 
@@ -148,7 +148,7 @@ TEST_F(DealFlow, RunTestsTheTieBetBeforeTheBankerBet)
     // too little for the Banker bet.
     EXPECT_EQ(countShown(t.messages, "Sorry, not enough money"), 1);
     EXPECT_EQ(box(1, Bet::Banker), "0");
-    EXPECT_DOUBLE_EQ(g.gSeatTotal[1], 300);
+    EXPECT_DOUBLE_EQ(g.money.gSeatTotal[1], 300);
     EXPECT_EQ(ini("Player2Stats", "Turnover"), "800");
 }
 
@@ -162,9 +162,9 @@ TEST_F(DealFlow, TieInARunLeavesBankerAndPlayerBetsStanding)
     dealRun(2);
 
     EXPECT_EQ(box(0, Bet::Banker), "10");
-    EXPECT_DOUBLE_EQ(g.gSeatTotal[0], 1000 - 100 + 95);
+    EXPECT_DOUBLE_EQ(g.money.gSeatTotal[0], 1000 - 100 + 95);
     EXPECT_EQ(box(1, Bet::Player), "0");
-    EXPECT_DOUBLE_EQ(g.gSeatTotal[1], 900) << "pushed on the tie, lost the second hand, never placed again";
+    EXPECT_DOUBLE_EQ(g.money.gSeatTotal[1], 900) << "pushed on the tie, lost the second hand, never placed again";
     EXPECT_EQ(countShown(t.messages, "Sorry"), 0);
 }
 
@@ -234,16 +234,16 @@ TEST_F(DealFlow, LastSingleHandClearsLosingBetsBeforeReturningTheRest)
     stack(kPlayerWins);
     bet(0, Bet::Banker, 10);
     bet(1, Bet::Player, 10);
-    const double before0 = g.gSeatTotal[0];
-    const double before1 = g.gSeatTotal[1];
+    const double before0 = g.money.gSeatTotal[0];
+    const double before1 = g.money.gSeatTotal[1];
 
     dealOne();
 
     ASSERT_TRUE(g.gShoeEnded[0]);
-    EXPECT_DOUBLE_EQ(g.gSeatTotal[0], before0) << "the lost Banker bet is not given back";
-    EXPECT_DOUBLE_EQ(g.gSeatTotal[1], before1 + 100 + 100) << "winnings, then the bet returned";
-    EXPECT_DOUBLE_EQ(g.gSeatWinnings[0], -100);
-    EXPECT_DOUBLE_EQ(g.gSeatWinnings[1], 100);
+    EXPECT_DOUBLE_EQ(g.money.gSeatTotal[0], before0) << "the lost Banker bet is not given back";
+    EXPECT_DOUBLE_EQ(g.money.gSeatTotal[1], before1 + 100 + 100) << "winnings, then the bet returned";
+    EXPECT_DOUBLE_EQ(g.money.gSeatWinnings[0], -100);
+    EXPECT_DOUBLE_EQ(g.money.gSeatWinnings[1], 100);
     for (int seat = 0; seat < 2; ++seat)
         EXPECT_EQ(onTable(seat), 0);
     EXPECT_TRUE(shown(table->FormEndofShoe));

@@ -76,7 +76,7 @@ TEST_F(NewShoe, MidShoeQuestionConfirmedDropsTheShoeAndKeepsTheBets)
     dealOne();
     table->Timer1->stop();
     finishBlink();
-    const double money = g.gSeatTotal[0];
+    const double money = g.money.gSeatTotal[0];
     t.messages.queue(MsgResult::Ok);
 
     hand().maisyk_Click();
@@ -86,7 +86,7 @@ TEST_F(NewShoe, MidShoeQuestionConfirmedDropsTheShoeAndKeepsTheBets)
     EXPECT_EQ(box(0, Bet::Banker), "10");
     EXPECT_EQ(amount(0, Bet::Banker), 100);
     EXPECT_TRUE(shown(table->txtBankerBetValue[0]));
-    EXPECT_DOUBLE_EQ(g.gSeatTotal[0], money);
+    EXPECT_DOUBLE_EQ(g.money.gSeatTotal[0], money);
     EXPECT_EQ(ini("ShoesHandsPlayed", "Decks 1"), "No") << "an abandoned shoe is not booked";
     for (const auto& line : hooks.list)
         EXPECT_EQ(line.find("<-End"), std::string::npos);

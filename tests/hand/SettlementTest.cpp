@@ -16,13 +16,13 @@ TEST_F(Settlement, EachHandBooksWinningsTurnoverAndTheHandCount)
 
     dealRun(2);
 
-    EXPECT_DOUBLE_EQ(g.gSeatWinnings[0], 28.5);
+    EXPECT_DOUBLE_EQ(g.money.gSeatWinnings[0], 28.5);
     EXPECT_EQ(ini("Player1Stats", "Win"), "28.5");
     EXPECT_EQ(ini("Player1Stats", "Turnover"), "60") << "the pushed Banker bet counts again";
     EXPECT_EQ(ini("Player2Stats", "Win"), "0");
     EXPECT_EQ(ini("Player2Stats", "Turnover"), "0");
     EXPECT_EQ(ini("ShoesHandsPlayed", "Hands"), "2");
-    EXPECT_DOUBLE_EQ(g.gSeatTotal[0], 1000 - 30 + 28.5);
+    EXPECT_DOUBLE_EQ(g.money.gSeatTotal[0], 1000 - 30 + 28.5);
     EXPECT_EQ(table->lblPlayerWinnings[1]->text(), "$0");
     EXPECT_EQ(hooks.drawnCards, (std::vector<int16_t>{0, 0})) << "each hand drawn once, by the first seat";
 }
@@ -84,8 +84,8 @@ TEST_F(Settlement, MoneyIsConservedOverAWholeShoe)
 {
     useDecks(6);
     newShoe();
-    const std::array<double, 2> moneyBefore{g.gSeatTotal[0], g.gSeatTotal[1]};
-    const std::array<double, 2> winningsBefore{g.gSeatWinnings[0], g.gSeatWinnings[1]};
+    const std::array<double, 2> moneyBefore{g.money.gSeatTotal[0], g.money.gSeatTotal[1]};
+    const std::array<double, 2> winningsBefore{g.money.gSeatWinnings[0], g.money.gSeatWinnings[1]};
     int click = 0;
     while (!g.gShoeEnded[0]) {
         // Keep a bet on every kind at both seats, in turn Banker and Player.
@@ -108,10 +108,10 @@ TEST_F(Settlement, MoneyIsConservedOverAWholeShoe)
 
     for (int seat = 0; seat < 2; ++seat) {
         EXPECT_EQ(onTable(seat), 0);
-        EXPECT_NEAR(g.gSeatTotal[seat] - moneyBefore[seat], g.gSeatWinnings[seat] - winningsBefore[seat], 1e-6)
+        EXPECT_NEAR(g.money.gSeatTotal[seat] - moneyBefore[seat], g.money.gSeatWinnings[seat] - winningsBefore[seat], 1e-6)
             << "seat " << seat;
         EXPECT_NEAR(engine::readNumber(ini("Player" + std::to_string(seat + 1) + "Stats", "Win")),
-                    g.gSeatWinnings[seat], 1e-6);
+                    g.money.gSeatWinnings[seat], 1e-6);
     }
     EXPECT_EQ(engine::readNumber(ini("ShoesHandsPlayed", "Hands")), g.gHandsDealt[0]);
     EXPECT_EQ(hooks.drawnCards.size(), size_t(g.gHandsDealt[0]));

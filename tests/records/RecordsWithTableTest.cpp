@@ -162,8 +162,8 @@ TEST_F(WithTableTest, StakeAndResetReachTheTable)
 {
     t.writeIni("[Player1Stats]\nStake= 1000\n[Player2Stats]\nStake= 2000\n");
     openTable();
-    g.gSeatTotal = {700, 2000};
-    g.gBankerBetAmount[0] = 300;
+    g.money.gSeatTotal = {700, 2000};
+    g.money.gBankerBetAmount[0] = 300;
     table->txtBankerBet[0]->setDigits(QStringLiteral("3"));
     table->txtBankerBetValue[0]->setText(QStringLiteral("$300"));
     table->txtBankerBetValue[0]->show();
@@ -176,7 +176,7 @@ TEST_F(WithTableTest, StakeAndResetReachTheTable)
     bool cancel = false;
     w.mskSteak_Validate(0, cancel);
     EXPECT_FALSE(cancel);
-    EXPECT_EQ(g.gSeatTotal[0], 1200);
+    EXPECT_EQ(g.money.gSeatTotal[0], 1200);
     EXPECT_EQ(table->lblPlayerTotal[0]->text(), "$1,200");
     EXPECT_EQ(w.lblCurrentMoney[0]->text(), "$1,500");
 
@@ -185,8 +185,8 @@ TEST_F(WithTableTest, StakeAndResetReachTheTable)
     EXPECT_EQ(table->txtBankerBet[0]->digits(), "0");
     EXPECT_EQ(table->txtBankerBetValue[0]->text(), "0");
     EXPECT_FALSE(table->txtBankerBetValue[0]->isVisibleTo(table.get()));
-    EXPECT_EQ(g.gBankerBetAmount[0], 0);
-    EXPECT_EQ(g.gSeatTotal[0], 1500);
+    EXPECT_EQ(g.money.gBankerBetAmount[0], 0);
+    EXPECT_EQ(g.money.gSeatTotal[0], 1500);
     EXPECT_EQ(table->lblPlayerTotal[0]->text(), "$1,500");
     EXPECT_EQ(table->lblPlayerWinnings[1]->text(), "$0");
 }

@@ -43,10 +43,10 @@ protected:
 
 TEST_F(StatisticsTest, AFreshSettingsFileShowsNoCountsAndTheSeatsMoney)
 {
-    g.gSeatTotal = {400, 1000};
-    g.gBankerBetAmount[0] = 100;
-    g.gTieBetAmount[1] = 99'900;
-    g.gPlayerBetAmount[1] = 0;
+    g.money.gSeatTotal = {400, 1000};
+    g.money.gBankerBetAmount[0] = 100;
+    g.money.gTieBetAmount[1] = 99'900;
+    g.money.gPlayerBetAmount[1] = 0;
     frmStatistics& w = open();
     EXPECT_EQ(w.lblHandsPlayed->text(), "No");
     for (QLabel* decks : w.lblShoesPlayedDecks)
@@ -116,11 +116,11 @@ TEST_F(StatisticsTest, StakeEntryChecksAndMovesTheMoney)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entered);
         t.writeIni("[Player1Stats]\nStake= 1000\n");
-        g.gSeatTotal[0] = 300;
+        g.money.gSeatTotal[0] = 300;
         t.messages.clear();
         frmStatistics& w = open();
         EXPECT_EQ(enterStake(w, 0, c.entered), c.accepted);
-        EXPECT_EQ(g.gSeatTotal[0], c.money);
+        EXPECT_EQ(g.money.gSeatTotal[0], c.money);
         EXPECT_EQ(w.mskSteak[0]->digits(), c.shown);
         if (c.message) {
             ASSERT_EQ(t.messages.shown().size(), 1u);
@@ -139,7 +139,7 @@ TEST_F(StatisticsTest, StakeEntryChecksAndMovesTheMoney)
 TEST_F(StatisticsTest, ARefusedEntryKeepsTheFocusAndItsFirstAmount)
 {
     t.writeIni("[Player1Stats]\nStake= 1000\n[Player2Stats]\nStake= 2000\n");
-    g.gSeatTotal = {300, 2000};
+    g.money.gSeatTotal = {300, 2000};
     frmStatistics& w = open();
     w.show();
     QApplication::setActiveWindow(&w);
@@ -161,9 +161,9 @@ TEST_F(StatisticsTest, ARefusedEntryKeepsTheFocusAndItsFirstAmount)
     w.mskSteak[0]->setDigits(QStringLiteral("900"));
     QTest::keyClick(w.mskSteak[0], Qt::Key_Tab);
     EXPECT_FALSE(w.mskSteak[0]->hasFocus());
-    EXPECT_EQ(g.gSeatTotal[0], 200);
+    EXPECT_EQ(g.money.gSeatTotal[0], 200);
     EXPECT_EQ(ini("Player1Stats", "Stake"), "900");
-    EXPECT_EQ(g.gSeatTotal[1], 2000);
+    EXPECT_EQ(g.money.gSeatTotal[1], 2000);
 }
 
 TEST_F(StatisticsTest, MovingIntoAStakeEntrySelectsItsAmountSoTypingReplacesIt)
@@ -189,7 +189,7 @@ TEST_F(StatisticsTest, MovingIntoAStakeEntrySelectsItsAmountSoTypingReplacesIt)
     for (const Path& path : paths) {
         SCOPED_TRACE(path.name);
         t.writeIni("[Player1Stats]\nStake= 1000\n[Player2Stats]\nStake= 2000\n");
-        g.gSeatTotal = {1000, 2000};
+        g.money.gSeatTotal = {1000, 2000};
         frmStatistics& w = open();
         w.show();
         QApplication::setActiveWindow(&w);
@@ -213,7 +213,7 @@ TEST_F(StatisticsTest, MovingIntoAStakeEntrySelectsItsAmountSoTypingReplacesIt)
         QTest::keyClick(entry, Qt::Key_Tab);
         EXPECT_FALSE(entry->hasFocus());
         EXPECT_EQ(ini("Player1Stats", "Stake"), "200");
-        EXPECT_EQ(g.gSeatTotal[0], 200);
+        EXPECT_EQ(g.money.gSeatTotal[0], 200);
         EXPECT_EQ(ini("Player2Stats", "Stake"), "2000");
         delete app.statistics;
     }
@@ -225,10 +225,10 @@ TEST_F(StatisticsTest, ResetAsksFirst)
                            "[Player1Stats]\nStake= 1000\nWin=-250\nTurnover= 12500\n"
                            "[Player2Stats]\nStake= 3000\nWin= 35\nTurnover= 40\n";
     t.writeIni(stored);
-    g.gSeatTotal = {600, 3035};
-    g.gBankerBetAmount[0] = 150;
-    g.gTieBetAmount[1] = 20;
-    g.gSeatWinnings = {-250, 35};
+    g.money.gSeatTotal = {600, 3035};
+    g.money.gBankerBetAmount[0] = 150;
+    g.money.gTieBetAmount[1] = 20;
+    g.money.gSeatWinnings = {-250, 35};
     frmStatistics& w = open();
 
     t.messages.queue(MsgResult::Cancel);
@@ -241,7 +241,7 @@ TEST_F(StatisticsTest, ResetAsksFirst)
     EXPECT_EQ(question.icon, platform::MsgIcon::Exclamation);
     EXPECT_EQ(t.readIni(), stored);
     EXPECT_EQ(w.lblHandsPlayed->text(), "412");
-    EXPECT_EQ(g.gSeatTotal[0], 600);
+    EXPECT_EQ(g.money.gSeatTotal[0], 600);
 
     t.messages.queue(MsgResult::Ok);
     w.cmdResetStats->click();
@@ -257,11 +257,11 @@ TEST_F(StatisticsTest, ResetAsksFirst)
     }
     EXPECT_EQ(ini("Player1Stats", "Stake"), "1000");
     EXPECT_EQ(ini("Player2Stats", "Stake"), "3000");
-    EXPECT_EQ(g.gSeatTotal[0], 1000);
-    EXPECT_EQ(g.gSeatTotal[1], 3000);
-    EXPECT_EQ(g.gBankerBetAmount[0], 0);
-    EXPECT_EQ(g.gTieBetAmount[1], 0);
-    EXPECT_EQ(g.gSeatWinnings[0], 0);
+    EXPECT_EQ(g.money.gSeatTotal[0], 1000);
+    EXPECT_EQ(g.money.gSeatTotal[1], 3000);
+    EXPECT_EQ(g.money.gBankerBetAmount[0], 0);
+    EXPECT_EQ(g.money.gTieBetAmount[1], 0);
+    EXPECT_EQ(g.money.gSeatWinnings[0], 0);
     EXPECT_EQ(w.lblCurrentMoney[0]->text(), "$1,000");
     EXPECT_EQ(w.lblWinningsStat[1]->text(), money(0));
     EXPECT_EQ(w.lblTurnover[0]->text(), money(0));

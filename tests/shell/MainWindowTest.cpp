@@ -303,9 +303,9 @@ TEST_F(MainWindow, ShutDownReturnsTheBetsOnTheTableToTheSeats)
     ASSERT_NE(table, nullptr);
     table->txtUnitValue->setDigits(QStringLiteral("20"));
     table->txtBankerBet[0]->setDigits(QStringLiteral("5"));
-    g.gSeatTotal[0] = 900;
+    g.money.gSeatTotal[0] = 900;
     form.mnuExit->trigger();
-    EXPECT_DOUBLE_EQ(g.gSeatTotal[0], 1000);
+    EXPECT_DOUBLE_EQ(g.money.gSeatTotal[0], 1000);
     EXPECT_EQ(table->txtBankerBet[0]->digits(), "0");
     EXPECT_EQ(programEnds, 1);
 }

@@ -135,8 +135,8 @@ protected:
     {
         for (int s = 0; s < 2; ++s) {
             const double onTable = amount(Bet::Tie, s) + amount(Bet::Banker, s) + amount(Bet::Player, s);
-            ASSERT_EQ(g.gSeatTotal[s] + onTable, kStake) << step << " seat " << s;
-            ASSERT_GE(g.gSeatTotal[s], 0) << step;
+            ASSERT_EQ(g.money.gSeatTotal[s] + onTable, kStake) << step << " seat " << s;
+            ASSERT_GE(g.money.gSeatTotal[s], 0) << step;
         }
     }
 
@@ -152,7 +152,7 @@ protected:
             }
             ASSERT_FALSE(units(Bet::Banker, s).toInt() > 0 && units(Bet::Player, s).toInt() > 0)
                 << "step " << step << " seat " << s;
-            ASSERT_EQ(table->lblPlayerTotal[s]->text(), platform::formatCurrency(g.gSeatTotal[s]));
+            ASSERT_EQ(table->lblPlayerTotal[s]->text(), platform::formatCurrency(g.money.gSeatTotal[s]));
         }
         ASSERT_TRUE(t.errors.reports.empty()) << "step " << step;
     }

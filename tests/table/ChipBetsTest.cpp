@@ -24,7 +24,7 @@ protected:
 
     void setSeatMoney(int seat, double money)
     {
-        g.gSeatTotal[seat] = money;
+        g.money.gSeatTotal[seat] = money;
     }
 };
 
@@ -35,13 +35,13 @@ TEST_F(ChipBets, LeftClickAddsRightClickSubtracts)
     EXPECT_EQ(units(Bet::Banker, 0), "5");
     EXPECT_EQ(value(Bet::Banker, 0)->text(), "$50");
     EXPECT_TRUE(value(Bet::Banker, 0)->isVisible());
-    EXPECT_EQ(g.gSeatTotal[0], 50);
+    EXPECT_EQ(g.money.gSeatTotal[0], 50);
     EXPECT_EQ(table->lblPlayerTotal[0]->text(), "$50");
 
     click(table->lblBBetInc2[0], Qt::RightButton);
     EXPECT_EQ(units(Bet::Banker, 0), "3");
     EXPECT_EQ(value(Bet::Banker, 0)->text(), "$30");
-    EXPECT_EQ(g.gSeatTotal[0], 70);
+    EXPECT_EQ(g.money.gSeatTotal[0], 70);
     EXPECT_EQ(table->lblPlayerTotal[0]->text(), "$70");
 
     // The middle button adds, like the left.
@@ -77,7 +77,7 @@ TEST_F(ChipBets, OutOfRangeShowsTheMessageAndChangesNothing)
         SCOPED_TRACE(c.message);
         // The standing bet, placed through its box.
         typeBet(c.bet, 1, QString::fromLatin1(c.before));
-        const double seat = g.gSeatTotal[1];
+        const double seat = g.money.gSeatTotal[1];
         const int32_t before = amount(c.bet, 1);
         t.messages.clear();
 
@@ -89,7 +89,7 @@ TEST_F(ChipBets, OutOfRangeShowsTheMessageAndChangesNothing)
         EXPECT_EQ(t.messages.shown()[0].buttons, platform::MsgButtons::Ok);
         EXPECT_EQ(units(c.bet, 1), c.before);
         EXPECT_EQ(amount(c.bet, 1), before);
-        EXPECT_EQ(g.gSeatTotal[1], seat);
+        EXPECT_EQ(g.money.gSeatTotal[1], seat);
         typeBet(c.bet, 1, "0");
     }
 }
@@ -99,7 +99,7 @@ TEST_F(ChipBets, ExactlyEnoughMoneyPassesOneDollarLessDoesNot)
     setSeatMoney(0, 50);
     click(table->lblPBetInc5[0]);
     EXPECT_EQ(units(Bet::Player, 0), "5");
-    EXPECT_EQ(g.gSeatTotal[0], 0);
+    EXPECT_EQ(g.money.gSeatTotal[0], 0);
     EXPECT_EQ(table->lblPlayerTotal[0]->text(), "$0");
 
     setSeatMoney(1, 49);
@@ -110,7 +110,7 @@ TEST_F(ChipBets, ExactlyEnoughMoneyPassesOneDollarLessDoesNot)
     EXPECT_EQ(t.messages.shown()[0].icon, platform::MsgIcon::Exclamation);
     EXPECT_EQ(units(Bet::Player, 1), "0");
     EXPECT_EQ(amount(Bet::Player, 1), 0);
-    EXPECT_EQ(g.gSeatTotal[1], 49);
+    EXPECT_EQ(g.money.gSeatTotal[1], 49);
     EXPECT_FALSE(table->WinP->isVisible());
     EXPECT_TRUE(box(Bet::Player, 1)->hasFocus());
 }
@@ -135,7 +135,7 @@ TEST_F(ChipBets, BankerChipTakesThePlayerBetOffFirst)
 {
     setSeatMoney(0, 70);
     click(table->lblPBetInc5[0]);  // Player 5 = $50, seat $20
-    ASSERT_EQ(g.gSeatTotal[0], 20);
+    ASSERT_EQ(g.money.gSeatTotal[0], 20);
     click(table->lblBBetInc5[0]);  // needs nothing: the Player bet pays for it
     EXPECT_TRUE(t.messages.shown().empty());
     EXPECT_EQ(units(Bet::Banker, 0), "5");
@@ -144,7 +144,7 @@ TEST_F(ChipBets, BankerChipTakesThePlayerBetOffFirst)
     EXPECT_EQ(amount(Bet::Player, 0), 0);
     EXPECT_FALSE(value(Bet::Player, 0)->isVisible());
     EXPECT_EQ(value(Bet::Player, 0)->text(), "$0");
-    EXPECT_EQ(g.gSeatTotal[0], 20);
+    EXPECT_EQ(g.money.gSeatTotal[0], 20);
 }
 
 TEST_F(ChipBets, ClearChipGivesTheBetBackAndClearsTheOtherSide)
@@ -152,20 +152,20 @@ TEST_F(ChipBets, ClearChipGivesTheBetBackAndClearsTheOtherSide)
     click(table->lblBBetInc2[0]);
     click(table->lblBBetInc2[0]);
     ASSERT_EQ(units(Bet::Banker, 0), "4");
-    ASSERT_EQ(g.gSeatTotal[0], 960);
+    ASSERT_EQ(g.money.gSeatTotal[0], 960);
     click(table->lblBBetInc0[0], Qt::RightButton);  // any button clears
     EXPECT_EQ(units(Bet::Banker, 0), "0");
     EXPECT_EQ(amount(Bet::Banker, 0), 0);
     EXPECT_FALSE(value(Bet::Banker, 0)->isVisible());
-    EXPECT_EQ(g.gSeatTotal[0], 1000);
+    EXPECT_EQ(g.money.gSeatTotal[0], 1000);
 
     // No Banker bet but a Player bet: "Clear Banker Bet" clears the Player bet.
     click(table->lblPBetInc5[0]);
-    ASSERT_EQ(g.gSeatTotal[0], 950);
+    ASSERT_EQ(g.money.gSeatTotal[0], 950);
     click(table->lblBBetInc0[0]);
     EXPECT_EQ(units(Bet::Player, 0), "0");
     EXPECT_EQ(amount(Bet::Player, 0), 0);
-    EXPECT_EQ(g.gSeatTotal[0], 1000);
+    EXPECT_EQ(g.money.gSeatTotal[0], 1000);
     EXPECT_TRUE(t.messages.shown().empty());
 }
 
@@ -183,9 +183,9 @@ TEST_F(ChipBets, TieIsIndependentOfBankerAndPlayer)
     EXPECT_EQ(units(Bet::Banker, 1), "5");
     EXPECT_EQ(amount(Bet::Banker, 1), 50);
     EXPECT_EQ(units(Bet::Tie, 1), "0");
-    EXPECT_EQ(g.gSeatTotal[1], 950);
+    EXPECT_EQ(g.money.gSeatTotal[1], 950);
     // The other seat is untouched throughout.
-    EXPECT_EQ(g.gSeatTotal[0], 1000);
+    EXPECT_EQ(g.money.gSeatTotal[0], 1000);
 }
 
 TEST_F(ChipBets, ChangedUnitValueReturnsTheStandingBetBeforeTheChip)
@@ -200,7 +200,7 @@ TEST_F(ChipBets, ChangedUnitValueReturnsTheStandingBetBeforeTheChip)
     // money plus bets still make the stake.
     EXPECT_EQ(units(Bet::Banker, 0), "1");
     EXPECT_EQ(amount(Bet::Banker, 0), 20);
-    EXPECT_EQ(g.gSeatTotal[0], 980);
+    EXPECT_EQ(g.money.gSeatTotal[0], 980);
 }
 
 TEST_F(ChipBets, RefusedUnitValueStillPricesTheChip)
@@ -213,7 +213,7 @@ TEST_F(ChipBets, RefusedUnitValueStillPricesTheChip)
     EXPECT_TRUE(table->txtUnitValue->hasFocus());
     EXPECT_EQ(units(Bet::Banker, 0), "1");
     EXPECT_EQ(amount(Bet::Banker, 0), 15);
-    EXPECT_EQ(g.gSeatTotal[0], 985);
+    EXPECT_EQ(g.money.gSeatTotal[0], 985);
     EXPECT_TRUE(t.readIni().contains("UnitValue= 10"));
 }
 
@@ -227,7 +227,7 @@ TEST_F(ChipBets, ClearChipOnAnEmptiedBoxClearsWithoutLosingMoney)
     EXPECT_TRUE(t.messages.shown().empty());
     EXPECT_EQ(units(Bet::Banker, 0), "0");
     EXPECT_EQ(amount(Bet::Banker, 0), 0);
-    EXPECT_EQ(g.gSeatTotal[0], 1000);
+    EXPECT_EQ(g.money.gSeatTotal[0], 1000);
 }
 
 TEST_F(ChipBets, NumberTypedIntoTheChipsOwnBoxIsPaidForFirst)
@@ -237,7 +237,7 @@ TEST_F(ChipBets, NumberTypedIntoTheChipsOwnBoxIsPaidForFirst)
     click(table->lblBBetInc1[0]);
     EXPECT_EQ(units(Bet::Banker, 0), "51");
     EXPECT_EQ(amount(Bet::Banker, 0), 510);
-    EXPECT_EQ(g.gSeatTotal[0], 490);
+    EXPECT_EQ(g.money.gSeatTotal[0], 490);
 
     // A typed entry the box refuses stops the chip.
     t.messages.clear();
@@ -247,7 +247,7 @@ TEST_F(ChipBets, NumberTypedIntoTheChipsOwnBoxIsPaidForFirst)
     EXPECT_EQ(t.messages.shown()[0].text, "Banker bet must be 0 to 100");
     EXPECT_EQ(units(Bet::Banker, 0), "101");
     EXPECT_EQ(amount(Bet::Banker, 0), 510);
-    EXPECT_EQ(g.gSeatTotal[0], 490);
+    EXPECT_EQ(g.money.gSeatTotal[0], 490);
 }
 
 TEST_F(ChipBets, ChipWithNoUnitValueChangesNoBet)
@@ -260,7 +260,7 @@ TEST_F(ChipBets, ChipWithNoUnitValueChangesNoBet)
     EXPECT_EQ(t.messages.shown()[0].text, "Must be between $10 and $9990");
     EXPECT_EQ(units(Bet::Player, 1), "2");
     EXPECT_EQ(amount(Bet::Player, 1), 20);
-    EXPECT_EQ(g.gSeatTotal[1], 980);
+    EXPECT_EQ(g.money.gSeatTotal[1], 980);
     EXPECT_TRUE(table->txtUnitValue->hasFocus());
 }
 
@@ -279,7 +279,7 @@ TEST_F(ChipBets, ZeroUnitValueNeverDivides)
     EXPECT_EQ(units(Bet::Player, 0), "0");
     EXPECT_EQ(amount(Bet::Banker, 0), 0);
     EXPECT_FALSE(value(Bet::Banker, 0)->isVisible());
-    EXPECT_EQ(g.gSeatTotal[0], 100);
+    EXPECT_EQ(g.money.gSeatTotal[0], 100);
 }
 
 TEST_F(ChipBets, ChipArmsTheMarkingCardTimerAndTakesTheFocus)

@@ -58,8 +58,8 @@ TEST_F(TableLoad, FirstStartWithoutSettingsFile)
     EXPECT_EQ(table->geometry().size(), QSize(721, 327));
     EXPECT_EQ(table->y(), 0);
     for (int s = 0; s < 2; ++s) {
-        EXPECT_EQ(g.gSeatTotal[s], 0);
-        EXPECT_EQ(g.gSeatWinnings[s], 0);
+        EXPECT_EQ(g.money.gSeatTotal[s], 0);
+        EXPECT_EQ(g.money.gSeatWinnings[s], 0);
         EXPECT_EQ(table->lblPlayerTotal[s]->text(), "$0");
         EXPECT_EQ(table->lblPlayerWinnings[s]->text(), "$0");
         for (Bet bet : {Bet::Tie, Bet::Banker, Bet::Player})
@@ -147,10 +147,10 @@ TEST_F(TableLoad, SeatMoneyGeometryAndUnitValueFromTheFile)
                         "[Player2Stats]\nStake= 2501.5\nWin= 3.5\n"
                         "[Misc]\nUnitValue= 50\n"));
     // Stakes rounded halves to even, winnings as they stand.
-    EXPECT_EQ(g.gSeatWinnings[0], -12.75);
-    EXPECT_EQ(g.gSeatTotal[0], 1000 - 12.75);
-    EXPECT_EQ(g.gSeatWinnings[1], 3.5);
-    EXPECT_EQ(g.gSeatTotal[1], 2502 + 3.5);
+    EXPECT_EQ(g.money.gSeatWinnings[0], -12.75);
+    EXPECT_EQ(g.money.gSeatTotal[0], 1000 - 12.75);
+    EXPECT_EQ(g.money.gSeatWinnings[1], 3.5);
+    EXPECT_EQ(g.money.gSeatTotal[1], 2502 + 3.5);
     EXPECT_EQ(table->lblPlayerTotal[0]->text(), "$987");
     EXPECT_EQ(table->lblPlayerWinnings[0]->text(), "($13)");  // en_US shows a negative amount so
     EXPECT_EQ(table->lblPlayerTotal[1]->text(), "$2,506");
@@ -209,7 +209,7 @@ TEST_F(TableLoad, UnloadWritesGeometryThenReturnsTheBets)
     table->lblBBetInc5_Click(0);
     table->lblTBetInc2_Click(1);
     g.gShoeLastPos[0] = 77;
-    ASSERT_EQ(g.gSeatTotal[0], 950);
+    ASSERT_EQ(g.money.gSeatTotal[0], 950);
     table->Form_Unload();
 
     // Twips, as numbers with their leading blank, in this order.
@@ -223,8 +223,8 @@ TEST_F(TableLoad, UnloadWritesGeometryThenReturnsTheBets)
         at = next;
     }
     EXPECT_EQ(g.gShoeLastPos[0], 0);
-    EXPECT_EQ(g.gSeatTotal[0], 1000);
-    EXPECT_EQ(g.gSeatTotal[1], 1000);
+    EXPECT_EQ(g.money.gSeatTotal[0], 1000);
+    EXPECT_EQ(g.money.gSeatTotal[1], 1000);
     EXPECT_EQ(units(Bet::Banker, 0), "0");
     EXPECT_EQ(amount(Bet::Tie, 1), 0);
 
@@ -239,19 +239,19 @@ TEST_F(TableLoad, ReturnBetsPaysTheUnitsAtTheUnitValueOfTheMoment)
 {
     load(QStringLiteral("[Misc]\nUnitValue= 10\n"));
     box(Bet::Banker, 0)->setDigits("5");
-    g.gBankerBetAmount[0] = 50;  // placed at $10
-    g.gSeatTotal[0] = 900;
+    g.money.gBankerBetAmount[0] = 50;  // placed at $10
+    g.money.gSeatTotal[0] = 900;
     box(Bet::Tie, 1)->setDigits("2");
     box(Bet::Player, 1)->setDigits("3");
-    g.gTieBetAmount[1] = 20;
-    g.gPlayerBetAmount[1] = 30;
-    g.gSeatTotal[1] = 0;
+    g.money.gTieBetAmount[1] = 20;
+    g.money.gPlayerBetAmount[1] = 30;
+    g.money.gSeatTotal[1] = 0;
     table->txtUnitValue->setDigits("20");
 
     table->prcReturnBets();
 
-    EXPECT_EQ(g.gSeatTotal[0], 1000);
-    EXPECT_EQ(g.gSeatTotal[1], 100);
+    EXPECT_EQ(g.money.gSeatTotal[0], 1000);
+    EXPECT_EQ(g.money.gSeatTotal[1], 100);
     EXPECT_EQ(table->lblPlayerTotal[0]->text(), "$1,000");
     EXPECT_EQ(table->lblPlayerTotal[1]->text(), "$100");
     for (int s = 0; s < 2; ++s)
@@ -265,10 +265,10 @@ TEST_F(TableLoad, ReturnBetsGivesAnUnfinishedEntryItsMoneyBack)
 {
     load(QStringLiteral("[Misc]\nUnitValue= 10\n"));
     box(Bet::Banker, 0)->setDigits("");
-    g.gBankerBetAmount[0] = 40;
-    g.gSeatTotal[0] = 60;
+    g.money.gBankerBetAmount[0] = 40;
+    g.money.gSeatTotal[0] = 60;
     table->prcReturnBets();
-    EXPECT_EQ(g.gSeatTotal[0], 100);
+    EXPECT_EQ(g.money.gSeatTotal[0], 100);
     EXPECT_EQ(units(Bet::Banker, 0), "0");
     EXPECT_EQ(amount(Bet::Banker, 0), 0);
 }

@@ -189,8 +189,8 @@ TEST_F(TableStatus, ResultsInvisibleStopsTheBlinkerAndSettlesEmptyBoxes)
     ASSERT_EQ(units(Bet::Tie, 1), "3");
     // A Banker box emptied by the user, whose bet has not been settled yet.
     box(Bet::Banker, 1)->setDigits("");
-    g.gBankerBetAmount[1] = 40;
-    g.gSeatTotal[1] -= 40;
+    g.money.gBankerBetAmount[1] = 40;
+    g.money.gSeatTotal[1] -= 40;
     value(Bet::Banker, 1)->show();
     BaccTable& b = *table;
     const std::vector<QWidget*> results{b.PTotal, b.BTotal, b.TieResultP, b.TieResultB, b.WinP, b.WinB,
@@ -211,7 +211,7 @@ TEST_F(TableStatus, ResultsInvisibleStopsTheBlinkerAndSettlesEmptyBoxes)
     EXPECT_FALSE(value(Bet::Banker, 1)->isVisible());
     EXPECT_EQ(value(Bet::Banker, 1)->text(), "0");
     // No money is lost on the way: the unsettled $40 is back with the seat.
-    EXPECT_EQ(g.gSeatTotal[1], 1000 - 30);
+    EXPECT_EQ(g.money.gSeatTotal[1], 1000 - 30);
     EXPECT_EQ(b.lblPlayerTotal[1]->text(), "$970");
     // The Tie bet of 3 stands with its money and label.
     EXPECT_EQ(units(Bet::Tie, 1), "3");

@@ -18,25 +18,25 @@ protected:
 
 TEST_F(TypedBets, TypingMovesMoneyAtOnce)
 {
-    g.gSeatTotal[0] = 100;
+    g.money.gSeatTotal[0] = 100;
     typeBet(Bet::Player, 0, "2");  // a Player bet, which the Banker 0 below leaves alone
     typeBet(Bet::Banker, 0, "0");
-    ASSERT_EQ(g.gSeatTotal[0], 80);
+    ASSERT_EQ(g.money.gSeatTotal[0], 80);
 
     typeBet(Bet::Tie, 0, "5");
     EXPECT_EQ(value(Bet::Tie, 0)->text(), "$50");
     EXPECT_TRUE(value(Bet::Tie, 0)->isVisible());
-    EXPECT_EQ(g.gSeatTotal[0], 30);
+    EXPECT_EQ(g.money.gSeatTotal[0], 30);
     EXPECT_EQ(table->lblPlayerTotal[0]->text(), "$30");
 
     typeBet(Bet::Tie, 0, "8");  // $30 more
     EXPECT_EQ(amount(Bet::Tie, 0), 80);
-    EXPECT_EQ(g.gSeatTotal[0], 0);
+    EXPECT_EQ(g.money.gSeatTotal[0], 0);
 
     typeBet(Bet::Tie, 0, "0");  // all of it back
     EXPECT_EQ(amount(Bet::Tie, 0), 0);
     EXPECT_FALSE(value(Bet::Tie, 0)->isVisible());
-    EXPECT_EQ(g.gSeatTotal[0], 80);
+    EXPECT_EQ(g.money.gSeatTotal[0], 80);
     EXPECT_EQ(units(Bet::Player, 0), "2");
     EXPECT_EQ(amount(Bet::Player, 0), 20);
     EXPECT_TRUE(t.messages.shown().empty());
@@ -48,7 +48,7 @@ TEST_F(TypedBets, ZeroOnOneSideLeavesTheOtherAlone)
     typeBet(Bet::Banker, 1, "0");
     EXPECT_EQ(units(Bet::Player, 1), "3");
     EXPECT_EQ(amount(Bet::Player, 1), 30);
-    EXPECT_EQ(g.gSeatTotal[1], 970);
+    EXPECT_EQ(g.money.gSeatTotal[1], 970);
 }
 
 TEST_F(TypedBets, OutOfRangeKeepsTheTextAndTheFocus)
@@ -63,14 +63,14 @@ TEST_F(TypedBets, OutOfRangeKeepsTheTextAndTheFocus)
     EXPECT_EQ(units(Bet::Banker, 0), "101");
     EXPECT_TRUE(box(Bet::Banker, 0)->hasFocus());
     EXPECT_EQ(amount(Bet::Banker, 0), 40);
-    EXPECT_EQ(g.gSeatTotal[0], 960);
+    EXPECT_EQ(g.money.gSeatTotal[0], 960);
 
     t.messages.clear();
     box(Bet::Banker, 0)->setDigits("100");
     table->txtsetfocus->setFocus();
     EXPECT_TRUE(t.messages.shown().empty());
     EXPECT_EQ(amount(Bet::Banker, 0), 1000);
-    EXPECT_EQ(g.gSeatTotal[0], 0);
+    EXPECT_EQ(g.money.gSeatTotal[0], 0);
     EXPECT_TRUE(table->txtsetfocus->hasFocus());
 }
 
@@ -94,7 +94,7 @@ TEST_F(TypedBets, EachBoxHasItsOwnRangeMessage)
         EXPECT_TRUE(cancel);
         EXPECT_EQ(onlyMessage().text, c.message);
         EXPECT_EQ(units(c.bet, 1), c.typed);
-        EXPECT_EQ(g.gSeatTotal[1], 1000);
+        EXPECT_EQ(g.money.gSeatTotal[1], 1000);
         box(c.bet, 1)->setDigits("0");
     }
     // Within range: no cancel.
@@ -108,7 +108,7 @@ TEST_F(TypedBets, EachBoxHasItsOwnRangeMessage)
 TEST_F(TypedBets, EmptiedBoxBecomesZeroThenSettlesOnTheNextLeave)
 {
     typeBet(Bet::Tie, 0, "3");
-    ASSERT_EQ(g.gSeatTotal[0], 970);
+    ASSERT_EQ(g.money.gSeatTotal[0], 970);
     t.messages.clear();
     typeBet(Bet::Tie, 0, "");
     EXPECT_EQ(onlyMessage().text, "Tie bet must be 0 to 50");
@@ -116,11 +116,11 @@ TEST_F(TypedBets, EmptiedBoxBecomesZeroThenSettlesOnTheNextLeave)
     EXPECT_EQ(units(Bet::Tie, 0), "0");
     EXPECT_TRUE(box(Bet::Tie, 0)->hasFocus());
     EXPECT_EQ(amount(Bet::Tie, 0), 30) << "the money stays until the box is settled";
-    EXPECT_EQ(g.gSeatTotal[0], 970);
+    EXPECT_EQ(g.money.gSeatTotal[0], 970);
 
     table->txtsetfocus->setFocus();
     EXPECT_EQ(amount(Bet::Tie, 0), 0);
-    EXPECT_EQ(g.gSeatTotal[0], 1000);
+    EXPECT_EQ(g.money.gSeatTotal[0], 1000);
     EXPECT_TRUE(table->txtsetfocus->hasFocus());
 }
 
@@ -134,14 +134,14 @@ TEST_F(TypedBets, TypedPlayerBetGivesTheBankerBetBack)
     EXPECT_FALSE(value(Bet::Banker, 0)->isVisible());
     EXPECT_EQ(value(Bet::Banker, 0)->text(), "$0");
     EXPECT_EQ(amount(Bet::Player, 0), 30);
-    EXPECT_EQ(g.gSeatTotal[0], 970);
+    EXPECT_EQ(g.money.gSeatTotal[0], 970);
     EXPECT_FALSE(table->WinB->isVisible()) << "a placed bet clears the last hand's result";
 }
 
 TEST_F(TypedBets, UnaffordableBetPutsTheOldUnitsBack)
 {
     typeBet(Bet::Banker, 1, "20");  // $200, seat $800
-    g.gSeatTotal[1] = 100;
+    g.money.gSeatTotal[1] = 100;
     t.messages.clear();
     typeBet(Bet::Banker, 1, "31");  // needs $110 more
     EXPECT_EQ(onlyMessage().text,
@@ -150,7 +150,7 @@ TEST_F(TypedBets, UnaffordableBetPutsTheOldUnitsBack)
     EXPECT_EQ(units(Bet::Banker, 1), "20");
     EXPECT_TRUE(box(Bet::Banker, 1)->hasFocus());
     EXPECT_EQ(amount(Bet::Banker, 1), 200);
-    EXPECT_EQ(g.gSeatTotal[1], 100);
+    EXPECT_EQ(g.money.gSeatTotal[1], 100);
 
     // Range comes before funds on this path.
     t.messages.clear();
@@ -163,7 +163,7 @@ TEST_F(TypedBets, UnaffordableBetPutsTheOldUnitsBack)
     box(Bet::Banker, 1)->setDigits("30");
     table->txtsetfocus->setFocus();
     EXPECT_TRUE(t.messages.shown().empty());
-    EXPECT_EQ(g.gSeatTotal[1], 0);
+    EXPECT_EQ(g.money.gSeatTotal[1], 0);
 }
 
 TEST_F(TypedBets, ZeroUnitValueNeverDivides)
@@ -180,7 +180,7 @@ TEST_F(TypedBets, ZeroUnitValueNeverDivides)
     EXPECT_EQ(units(Bet::Banker, 0), "4");
     EXPECT_EQ(units(Bet::Player, 0), "0") << "Banker and Player exclude each other at $0 too";
     EXPECT_EQ(amount(Bet::Banker, 0), 0);
-    EXPECT_EQ(g.gSeatTotal[0], 100);
+    EXPECT_EQ(g.money.gSeatTotal[0], 100);
 }
 
 TEST_F(TypedBets, BetBoxesSelectTheirEntryOnFocus)
@@ -258,8 +258,8 @@ TEST_F(TypedBets, ANewChipValueReturnsBetsPlacedAtTheOldOne)
 {
     typeBet(Bet::Banker, 0, "5");  // $50 taken at $10 a unit
     typeBet(Bet::Tie, 1, "2");     // $20
-    ASSERT_EQ(g.gSeatTotal[0], 950);
-    ASSERT_EQ(g.gSeatTotal[1], 980);
+    ASSERT_EQ(g.money.gSeatTotal[0], 950);
+    ASSERT_EQ(g.money.gSeatTotal[1], 980);
 
     // The same chip value again changes nothing.
     table->txtUnitValue->setFocus();
@@ -279,7 +279,7 @@ TEST_F(TypedBets, ANewChipValueReturnsBetsPlacedAtTheOldOne)
             EXPECT_EQ(units(bet, seat), "0");
             EXPECT_FALSE(value(bet, seat)->isVisible());
         }
-        EXPECT_EQ(g.gSeatTotal[seat], 1000);
+        EXPECT_EQ(g.money.gSeatTotal[seat], 1000);
         EXPECT_EQ(table->lblPlayerTotal[seat]->text(), "$1,000");
     }
 
@@ -290,7 +290,7 @@ TEST_F(TypedBets, ANewChipValueReturnsBetsPlacedAtTheOldOne)
     table->txtUnitValue->setDigits("20");
     table->txtsetfocus->setFocus();
     EXPECT_EQ(amount(Bet::Player, 1), 60);
-    EXPECT_EQ(g.gSeatTotal[1], 940);
+    EXPECT_EQ(g.money.gSeatTotal[1], 940);
 }
 
 TEST_F(TypedBets, HandsAtATime)
@@ -330,6 +330,6 @@ TEST_F(TypedBets, ChipSettlesAPendingTypedBetFirst)
     table->lblBBetInc2_Click(0);  // the Player bet is placed, then taken off by the Banker chip
     EXPECT_EQ(units(Bet::Player, 0), "0");
     EXPECT_EQ(units(Bet::Banker, 0), "2");
-    EXPECT_EQ(g.gSeatTotal[0], 980);
+    EXPECT_EQ(g.money.gSeatTotal[0], 980);
     EXPECT_TRUE(t.messages.shown().empty());
 }
