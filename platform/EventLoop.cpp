@@ -1,10 +1,14 @@
 #include "EventLoop.h"
 
+#include "PreciseTimer.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <thread>
 
 namespace platform {
@@ -27,11 +31,10 @@ void waitForEvents(uint32_t maxWaitMs)
     }
     // The loop sleeps in the event dispatcher between events; the timer ends it.
     QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(std::chrono::milliseconds(maxWaitMs));
+    QTimer* timer = newPreciseTimer(int(std::min<uint32_t>(maxWaitMs, INT_MAX)), &loop);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer->start();
     loop.exec();
 }
 

@@ -90,7 +90,8 @@ bool WindowConventions::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         if (isEnterKey(key)) {
-            if (auto* button = qobject_cast<QPushButton*>(widget); button && button->hasFocus()) {
+            // Keys go to the control with the focus: a push button here has it.
+            if (auto* button = qobject_cast<QPushButton*>(widget)) {
                 if (!key->isAutoRepeat() && canAct(button))
                     button->click();
                 return true;

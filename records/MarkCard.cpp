@@ -8,6 +8,7 @@
 #include "MarkCardCell.h"
 #include "MarkCardLayout.h"
 #include "MarkCardView.h"
+#include "PreciseTimer.h"
 #include "RecordsHost.h"
 #include "ToolWindow.h"
 #include "Twips.h"
@@ -117,9 +118,8 @@ void MarkCard::createControls()
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
 
-    Timer1 = new QTimer(this);
+    Timer1 = platform::newPreciseTimer(500, this);
     Timer1->setSingleShot(true);
-    Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     tmrDeal = new QTimer(this);
     connect(tmrDeal, &QTimer::timeout, this, [this] { tmrDeal_Timer(); });

@@ -6,6 +6,7 @@
 #include "Currency.h"
 #include "Engine.h"
 #include "ErrorReport.h"
+#include "FixedDialogFrame.h"
 #include "FocusValidation.h"
 #include "GameState.h"
 #include "KeepOnTop.h"
@@ -72,12 +73,10 @@ QGroupBox* makeFrame(QWidget* parent, const QString& title, int left, int top, i
 frmStatistics::frmStatistics(App& app, QWidget* parent) : QDialog(parent), app_(app)
 {
     app_.statistics = this;
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    platform::setFixedDialogFrame(this, QSize(twips(4650), twips(2745)));
     setWindowTitle(kCaption);
     setWindowIcon(art::windowIcon());
     setModal(true);
-    setFixedSize(twips(4650), twips(2745));
     setFont(art::font(QStringLiteral("MS Sans Serif"), 8));
     QPalette teal = palette();
     teal.setColor(QPalette::Window, QColor(0, 153, 153));
@@ -169,7 +168,7 @@ void frmStatistics::Form_Unload()
 
 void frmStatistics::done(int result)
 {
-    // OK, the close box and Escape all end here.
+    // OK and the close box both end here.
     if (!unloaded_)
         Form_Unload();
     QDialog::done(result);

@@ -4,6 +4,7 @@
 #include "AppInfo.h"
 #include "Artwork.h"
 #include "ErrorReport.h"
+#include "FixedDialogFrame.h"
 #include "Plauk.h"
 #include "Twips.h"
 
@@ -17,9 +18,7 @@ using platform::twipsRect;
 KasSitas::KasSitas(App& app, QWidget* parent) : QDialog(parent), app_(app)
 {
     setObjectName(QStringLiteral("KasSitas"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(twips(7830), twips(3975));
+    platform::setFixedDialogFrame(this, QSize(twips(7830), twips(3975)));
     setAutoFillBackground(true);
     QPalette yellow = palette();
     yellow.setColor(QPalette::Window, QColor(255, 255, 204));

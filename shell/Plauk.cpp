@@ -6,6 +6,7 @@
 #include "DisplayUrl.h"
 #include "Engine.h"
 #include "ErrorReport.h"
+#include "FixedDialogFrame.h"
 #include "GameState.h"
 #include "HelpService.h"
 #include "MDIForm1.h"
@@ -62,9 +63,7 @@ Plauk::Plauk(App& app, const QString& programFolder, QWidget* parent)
 {
     app_.plauk = this;
     setObjectName(QStringLiteral("Plauk"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(platform::twips(kClientWidth), platform::twips(kClientHeight));
+    platform::setFixedDialogFrame(this, QSize(platform::twips(kClientWidth), platform::twips(kClientHeight)));
     setWindowIcon(art::windowIcon());
     createControls();
     Form_Load();
@@ -312,10 +311,6 @@ bool Plauk::eventFilter(QObject* watched, QEvent* event)
             Form_KeyPress(typed);
             if (ours || unloaded_)
                 return true;
-        }
-        if (watched == cmdStart && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            cmdStart->click();
-            return true;
         }
         break;
     }

@@ -19,6 +19,7 @@
 #include "MarkCardView.h"
 #include "MaskedEdit.h"
 #include "MDIForm1.h"
+#include "PreciseTimer.h"
 #include "Twips.h"
 
 #include <QFocusEvent>
@@ -161,8 +162,7 @@ void BaccTable::createControls()
     txtsetfocus = new QLineEdit(this);
     txtsetfocus->setGeometry(-40, -40, 10, 10);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(500);
+    Timer1 = platform::newPreciseTimer(500, this);
 
     connectControls();
 }

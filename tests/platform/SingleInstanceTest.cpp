@@ -167,8 +167,8 @@ QStringList startTogether(const QString& socket, int copies)
     std::vector<std::unique_ptr<QProcess>> processes;
     for (int i = 0; i < copies; ++i) {
         auto process = std::make_unique<QProcess>();
-        process->start(QStringLiteral(ORVALE_SINGLE_INSTANCE_PROBE),
-                       {socket, QString::number(startAt), QString::number(copies - 1), QStringLiteral("5000")});
+        process->start(QStringLiteral(ORVALE_PLATFORM_PROBE),
+                       {QStringLiteral("single-instance"), socket, QString::number(startAt), QString::number(copies - 1), QStringLiteral("5000")});
         processes.push_back(std::move(process));
     }
     QStringList printed;
@@ -197,8 +197,8 @@ TEST_F(SingleInstanceTest, OfCopiesStartedAtTheSameMomentExactlyOneGoesOn)
 TEST_F(SingleInstanceTest, TheLockOfACopyThatDiedIsTakenOver)
 {
     QProcess crashed;
-    crashed.start(QStringLiteral(ORVALE_SINGLE_INSTANCE_PROBE),
-                  {socketPath(), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("-1")});
+    crashed.start(QStringLiteral(ORVALE_PLATFORM_PROBE),
+                  {QStringLiteral("single-instance"), socketPath(), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("-1")});
     ASSERT_TRUE(crashed.waitForFinished(5000));
     ASSERT_EQ(QString::fromLatin1(crashed.readAllStandardOutput()).trimmed(), QStringLiteral("first"));
     ASSERT_TRUE(QFileInfo::exists(socketPath() + QStringLiteral(".lock"))) << "a crash leaves its lock";

@@ -9,6 +9,7 @@
 #include "ProgramEnd.h"
 #include "Statistics.h"
 #include "TestApp.h"
+#include "WindowConventions.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -17,6 +18,7 @@
 
 class ShellTest : public ::testing::Test {
 protected:
+    platform::WindowConventions conventions;  // as the program has them
     TestApp t;
     engine::GameState& g = t.g;
     App& app = t.app;
