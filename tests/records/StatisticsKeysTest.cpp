@@ -32,9 +32,9 @@ protected:
     frmStatistics& shown()
     {
         t.writeIni("[Player1Stats]\nStake= 1000\n[Player2Stats]\nStake= 2000\n");
-        g.gSeatTotal = {800, 1500};
-        g.gBankerBetAmount[0] = 200;
-        g.gPlayerBetAmount[1] = 500;
+        g.money.gSeatTotal = {800, 1500};
+        g.money.gBankerBetAmount[0] = 200;
+        g.money.gPlayerBetAmount[1] = 500;
         prcStatisticsRefresh(app);
         frmStatistics& w = *app.statistics;
         w.show();
@@ -97,7 +97,7 @@ TEST_F(StatisticsKeys, ResetByItsAccessKeyChecksTheStakeBeingLeftFirst)
 
         altKey(w.mskSteak[c.seat], Qt::Key_R);
 
-        EXPECT_EQ(g.gSeatTotal[c.seat], c.money);
+        EXPECT_EQ(g.money.gSeatTotal[c.seat], c.money);
         EXPECT_EQ(ini(c.seat == 0 ? "Player1Stats" : "Player2Stats", "Stake"), c.stored);
         if (c.refusal) {
             EXPECT_EQ(texts(), c.refusal) << "the refusal stops the click";
@@ -118,8 +118,8 @@ TEST_F(StatisticsKeys, AResetAfterTheStakeIsTakenStartsFromTheStoredStake)
     altKey(w.mskSteak[0], Qt::Key_R);
     EXPECT_EQ(texts(), kResetQuestion);
     EXPECT_EQ(ini("Player1Stats", "Stake"), "800");
-    EXPECT_EQ(g.gSeatTotal[0], 800) << "money and stored stake agree: nothing lost";
-    EXPECT_EQ(g.gBankerBetAmount[0], 0);
+    EXPECT_EQ(g.money.gSeatTotal[0], 800) << "money and stored stake agree: nothing lost";
+    EXPECT_EQ(g.money.gBankerBetAmount[0], 0);
 }
 
 TEST_F(StatisticsKeys, EnterClicksTheFocusedButton)
@@ -149,7 +149,7 @@ TEST_F(StatisticsKeys, EscapeKeepsTheWindowAndTheTypedStake)
     // Leaving the entry then takes it as usual.
     QTest::keyClick(w.mskSteak[1], Qt::Key_Tab);
     EXPECT_EQ(ini("Player2Stats", "Stake"), "2500");
-    EXPECT_EQ(g.gSeatTotal[1], 1500 + 2500 - 2000);
+    EXPECT_EQ(g.money.gSeatTotal[1], 1500 + 2500 - 2000);
 }
 
 TEST_F(StatisticsKeys, TheFixedFrameCannotBeMinimisedOrMaximised)

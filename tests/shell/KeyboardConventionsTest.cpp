@@ -31,7 +31,9 @@ protected:
 
 TEST_F(KeyboardConventions, TheMenuBarOpensOverEveryTableBoxHoldingARefusedEntry)
 {
-    MDIForm1& form = mainWindow(QStringLiteral("[Player1Stats]\nStake= 1000\n[Player2Stats]\nStake= 1000\n"));
+    // No count window, which would take the activation from the main window.
+    MDIForm1& form = mainWindow(QStringLiteral("[Card Options]\nShow Cards Dealt Count=False\n"
+                                               "[Player1Stats]\nStake= 1000\n[Player2Stats]\nStake= 1000\n"));
     BaccTable* table = app.baccTable;
     ASSERT_NE(table, nullptr);
     g.gShoeShuffled[0] = true;
@@ -65,7 +67,7 @@ TEST_F(KeyboardConventions, TheMenuBarOpensOverEveryTableBoxHoldingARefusedEntry
         ASSERT_TRUE(b.box->hasFocus());
         b.box->setDigits(QString::fromLatin1(b.refused));
         t.messages.clear();
-        const double money = g.gSeatTotal[0] + g.gSeatTotal[1];
+        const double money = g.money.gSeatTotal[0] + g.money.gSeatTotal[1];
 
         QTest::keyClick(b.box, Qt::Key_F, Qt::AltModifier);
         QTest::qWait(50);
@@ -78,7 +80,7 @@ TEST_F(KeyboardConventions, TheMenuBarOpensOverEveryTableBoxHoldingARefusedEntry
         QTest::qWait(20);
         EXPECT_TRUE(b.box->hasFocus());
         EXPECT_EQ(b.box->digits(), QString::fromLatin1(b.refused));
-        EXPECT_EQ(g.gSeatTotal[0] + g.gSeatTotal[1], money);
+        EXPECT_EQ(g.money.gSeatTotal[0] + g.money.gSeatTotal[1], money);
         EXPECT_TRUE(t.messages.shown().empty());
 
         // Leaving it for the table is still refused.
