@@ -37,6 +37,7 @@ private:
 };
 
 constexpr int kLineWidth = 21;
+constexpr int kSmallestLegiblePixels = 9;
 constexpr int kNameWidth = 5;
 constexpr int kSuitColumns[4] = {5, 8, 11, 14};  // 0-based places of the four counts
 
@@ -64,6 +65,17 @@ QCheckBox* makeKeepOnTop(QWidget* window, int left, int top, int width, int heig
 {
     auto* box = new QCheckBox(QStringLiteral("Keep on top"), window);
     box->setGeometry(twipsRect(left, top, width, height));
+    // The laid-out box is narrower than the caption in this platform's face:
+    // the narrow face of the same size first, smaller only if still needed.
+    if (box->sizeHint().width() > box->width()) {
+        QFont font = box->font();
+        font.setFamily(QStringLiteral("Liberation Sans Narrow"));
+        box->setFont(font);
+        while (box->sizeHint().width() > box->width() && font.pixelSize() > kSmallestLegiblePixels) {
+            font.setPixelSize(font.pixelSize() - 1);
+            box->setFont(font);
+        }
+    }
     return box;
 }
 

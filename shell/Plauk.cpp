@@ -171,8 +171,10 @@ void Plauk::createControls()
     Nerodik->setObjectName(QStringLiteral("Nerodik"));
     Nerodik->setGeometry(twipsRect(255, 4350, 3300, 315));
     Nerodik->setFont(art::font(QStringLiteral("Arial"), 9.75, true));
+    // A button fills with the button colour unless told otherwise.
     Nerodik->setAutoFillBackground(true);
     Nerodik->setPalette(yellow);
+    Nerodik->setBackgroundRole(QPalette::Window);
     Nerodik->setVisible(false);
 
     const QString host = QUrl(platform::homePage()).host().toUpper();

@@ -150,10 +150,13 @@ void BaccTable::createControls()
     mskHandsAtaTime->setAlignment(Qt::AlignCenter);
     mskHandsAtaTime->setDigits(QStringLiteral("1"));
     mskHandsAtaTime->hide();
-    // Its caption sits under the Deal row and shows only with the box.
+    // Its caption shows only with the box. It stands in the olive left of the
+    // LAST HAND banner, which would cover it under the box, and is set like
+    // "Chip Value": the small light face the olive swallows cannot be read.
     lblHandsAtaTime = new QLabel(QStringLiteral("Hands at A Time"), this);
-    lblHandsAtaTime->setGeometry(twipsRect(4830, 495, 945, 150));
-    lblHandsAtaTime->setFont(art::font(QStringLiteral("Arial"), 5.5));
+    lblHandsAtaTime->setGeometry(twipsRect(3720, 555, 735, 390));
+    lblHandsAtaTime->setFont(art::font(QStringLiteral("Arial"), 8.25, true));
+    lblHandsAtaTime->setWordWrap(true);
     lblHandsAtaTime->setAlignment(Qt::AlignCenter);
     lblHandsAtaTime->setStyleSheet(colourStyle(QColor(255, 255, 192)));
     lblHandsAtaTime->hide();

@@ -249,3 +249,28 @@ TEST_F(CardsDealtTest, TheCountShowsAllThirteenLinesWholeAtTheEndOfAnEightDeckSh
     EXPECT_LE(metrics.horizontalAdvance(list->item(11)->text().trimmed()), viewport.width());
     screenshot(&count, QStringLiteral("cards-dealt-count-eight-decks"));
 }
+
+TEST_F(CardsDealtTest, KeepOnTopFitsItsBoxInBothWindows)
+{
+    frmCardsDealt& list = cardsDealtWindow(app);
+    LoadlstCardsDealtCount(app);
+    ASSERT_NE(app.cardsDealtCount, nullptr);
+    struct Case {
+        const char* window;
+        QCheckBox* box;
+        QRect laidOut;
+    };
+    const Case cases[] = {
+        {"list", list.chkOnTop, platform::twipsRect(300, 3075, 1170, 270)},
+        {"count", app.cardsDealtCount->chkOnTop, platform::twipsRect(480, 3030, 1320, 270)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        EXPECT_EQ(c.box->geometry(), c.laidOut) << "the laid-out place and size";
+        EXPECT_EQ(c.box->text(), "Keep on top");
+        // Mark, gap and the whole caption within the box, in a legible size.
+        EXPECT_LE(c.box->sizeHint().width(), c.box->width());
+        EXPECT_LE(QFontMetrics(c.box->font()).height(), c.box->height());
+        EXPECT_GE(QFontInfo(c.box->font()).pixelSize(), 9);
+    }
+}

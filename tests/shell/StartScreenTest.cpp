@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -147,6 +148,22 @@ TEST_F(StartScreen, TheCloseBoxEndsLikeExit)
     EXPECT_EQ(programEnds, 1);
     EXPECT_EQ(app.plauk, nullptr);
     EXPECT_FALSE(QFile::exists(t.iniPath()));
+}
+
+TEST_F(StartScreen, TheCheckBoxStandsOnTheLightYellowOfTheWindow)
+{
+    Plauk* plauk = startScreen();
+    QApplication::processEvents();
+    const QImage box = plauk->Nerodik->grab().toImage();
+    const QColor lightYellow(255, 255, 192);
+    // Beyond the end of the caption the box shows nothing but its ground.
+    const int x = box.width() - 3;
+    for (int y : {1, box.height() / 2, box.height() - 2})
+        EXPECT_EQ(box.pixelColor(x, y), lightYellow) << "at " << x << "," << y;
+    EXPECT_EQ(box.pixelColor(x, 1), plauk->Picture1->grab().toImage().pixelColor(plauk->Nerodik->x() + x,
+                                                                                  plauk->Nerodik->y() + 1));
+    saveScreenshot(plauk, QStringLiteral("start-screen-check-box"));
+    delete plauk;
 }
 
 TEST_F(StartScreen, TheCheckBoxWritesItsStateAtEveryClick)

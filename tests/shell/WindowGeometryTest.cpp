@@ -5,10 +5,13 @@
 #include "CardsDealt.h"
 #include "Engine.h"
 #include "MarkCard.h"
+#include "MaskedEdit.h"
 #include "ShellFixture.h"
 #include "Twips.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QScrollBar>
@@ -137,6 +140,37 @@ TEST_F(Geometry, AnAreaSmallerThanTheTableScrollsToEveryPartOfIt)
     EXPECT_FALSE(down->isVisible());
     EXPECT_NEAR(table->x(), (form.width() - table->width()) / 2, 1);
     EXPECT_EQ(shownPart(form, table).size(), table->size());
+}
+
+TEST_F(Geometry, HandsAtATimeCaptionIsReadableAndNothingCoversIt)
+{
+    mainWindow();
+    BaccTable* table = app.baccTable;
+    ASSERT_NE(table, nullptr);
+    // In play with the shoe's last hand due: the LAST HAND banner is up.
+    g.gShoeShuffled[0] = true;
+    g.gShoeEnded[0] = false;
+    g.gShoeLastHand[0] = true;
+    table->EH_prcTableStatus(0);
+    QApplication::processEvents();
+    QLabel* caption = table->lblHandsAtaTime;
+    ASSERT_TRUE(table->FormLastHand->isVisible());
+    ASSERT_TRUE(caption->isVisible()) << "shown with its box";
+    EXPECT_EQ(caption->text(), "Hands at A Time");
+
+    for (QWidget* other : table->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other == caption || !other->isVisible())
+            continue;
+        EXPECT_FALSE(other->geometry().intersects(caption->geometry()))
+            << other->metaObject()->className() << " " << other->objectName().toStdString() << " "
+            << (qobject_cast<QLabel*>(other) ? qobject_cast<QLabel*>(other)->text().toStdString() : "");
+    }
+    // Whole in its label, at the size of the other captions on the olive.
+    const QFontMetrics metrics(caption->font());
+    const QRect needed = metrics.boundingRect(caption->rect(), Qt::TextWordWrap | int(caption->alignment()),
+                                              caption->text());
+    EXPECT_TRUE(caption->rect().contains(needed)) << needed.width() << "x" << needed.height();
+    EXPECT_GE(QFontInfo(caption->font()).pixelSize(), QFontInfo(table->lblUnitValue->font()).pixelSize());
 }
 
 } // namespace
