@@ -13,7 +13,13 @@ constexpr Qt::WindowStates kNotFixed = Qt::WindowMinimized | Qt::WindowMaximized
 
 class StaysAsItIs : public QObject {
 public:
-    explicit StaysAsItIs(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+    explicit StaysAsItIs(QWidget* window) : QObject(window)
+    {
+        setObjectName(name());
+        window->installEventFilter(this);
+    }
+
+    static QString name() { return QStringLiteral("orvale-fixed-frame"); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -34,13 +40,18 @@ protected:
 
 void setFixedDialogFrame(QWidget* window, const QSize& clientSize)
 {
+    setFixedDialogFrame(window);
+    window->setFixedSize(clientSize);
+}
+
+void setFixedDialogFrame(QWidget* window)
+{
     // CustomizeWindowHint: only the buttons named here, none added by default.
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
         | Qt::MSWindowsFixedSizeDialogHint;
     flags |= window->windowFlags() & Qt::WindowStaysOnTopHint;
     window->setWindowFlags(flags);
-    window->setFixedSize(clientSize);
-    if (!window->findChild<StaysAsItIs*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!window->findChild<QObject*>(StaysAsItIs::name(), Qt::FindDirectChildrenOnly))
         new StaysAsItIs(window);
 }
 

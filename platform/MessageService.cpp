@@ -1,5 +1,7 @@
 #include "MessageService.h"
 
+#include "FixedDialogFrame.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,6 +11,7 @@ namespace platform {
 MsgResult QtMessageService::show(const MessageRequest& request)
 {
     QMessageBox box(QApplication::activeWindow());
+    setFixedDialogFrame(&box);
     box.setWindowTitle(request.title.isEmpty() ? QStringLiteral("Orvale Baccarat") : request.title);
     box.setText(request.text);
     switch (request.icon) {

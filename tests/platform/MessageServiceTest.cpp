@@ -63,6 +63,24 @@ TEST(QtMessageService, ShowsTitleIconAndButtonsAndAnswersTheKeys)
     }
 }
 
+TEST(QtMessageService, ABoxCannotBeMinimisedOrMaximised)
+{
+    std::vector<Qt::WindowStates> after;
+    Qt::WindowFlags flags;
+    showAndAnswer({QStringLiteral("Must be in multiples of $10"), MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok, {}},
+                  Qt::Key_Return,
+                  [&](QMessageBox& box) {
+                      flags = box.windowFlags();
+                      for (Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+                          box.setWindowState(state);
+                          QTest::qWait(20);
+                          after.push_back(box.windowState());
+                      }
+                  });
+    EXPECT_EQ(after, std::vector<Qt::WindowStates>(2, Qt::WindowNoState));
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
 TEST(QtMessageService, IconsAndAGivenTitle)
 {
     const std::pair<MsgIcon, QMessageBox::Icon> icons[] = {
