@@ -165,7 +165,9 @@ TEST_F(StatisticsKeys, TheFixedFrameCannotBeMinimisedOrMaximised)
     EXPECT_FALSE(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
 
-TEST_F(StatisticsKeys, TheMarkingCardsMoveIsTimedPrecisely)
+using MarkCardTimer = RecordsTest;
+
+TEST_F(MarkCardTimer, TheMoveBelowTheTableIsTimedPrecisely)
 {
     MarkCard* card = newCard();
     ASSERT_NE(card, nullptr);

@@ -1,7 +1,8 @@
 // The platform's keyboard conventions in the shell's windows: the menu bar
-// opens over any table box holding a refused entry, Enter clicks the start
-// screen's focused buttons, the About box keeps to its OK button, and the
-// fixed windows cannot be minimised or maximised.
+// opens over any table box holding a refused entry (and Enter there presses
+// nothing), Enter clicks the start screen's focused buttons, the About box
+// keeps to its OK button, and the fixed windows cannot be minimised or
+// maximised.
 
 #include "BaccTable.h"
 #include "GameState.h"
@@ -78,6 +79,8 @@ TEST_F(KeyboardConventions, TheMenuBarOpensOverEveryTableBoxHoldingARefusedEntry
             QTest::keyClick(popup, Qt::Key_Escape);
         QTest::keyClick(form.menuBar(), Qt::Key_Escape);
         QTest::qWait(20);
+        // Enter in the box: the main window has no default button to press.
+        QTest::keyClick(b.box, Qt::Key_Return);
         EXPECT_TRUE(b.box->hasFocus());
         EXPECT_EQ(b.box->digits(), QString::fromLatin1(b.refused));
         EXPECT_EQ(g.money.gSeatTotal[0] + g.money.gSeatTotal[1], money);
