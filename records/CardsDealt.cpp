@@ -37,9 +37,9 @@ private:
 };
 
 constexpr int kLineWidth = 21;
-constexpr int kSmallestLegiblePixels = 9;
 constexpr int kNameWidth = 5;
 constexpr int kSuitColumns[4] = {5, 8, 11, 14};  // 0-based places of the four counts
+constexpr int kSmallestLegiblePixels = 9;
 
 const char* const kOptionsSection = "Card Options";
 const char* const kMiscSection = "Misc";

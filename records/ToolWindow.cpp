@@ -8,7 +8,6 @@
 
 #include <QWidget>
 
-
 namespace records {
 
 int readTwips(App& app, const std::string& section, const std::string& key)
