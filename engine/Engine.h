@@ -46,7 +46,7 @@ bool readTrue(const std::string& text);      // on only for "True", any case
 bool readOne(const std::string& text);       // on only for exactly "1"
 double readNumber(const std::string& text);  // leading number, 0 when none
 
-// The written forms.
+// The written forms; numbers with a point whatever the locale.
 std::string flagText(bool on);        // "True" / "False"
 std::string switchText(bool on);      // "1" / "0"
 std::string numberText(double value); // " 8", " 47.5", "-12"

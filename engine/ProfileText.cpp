@@ -46,12 +46,16 @@ public:
     {
         if (at_ >= text_.size())
             return false;
-        const size_t feed = text_.find('\n', at_);
-        const size_t end = feed == std::string_view::npos ? text_.size() : feed;
+        size_t end = at_;
+        while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n')
+            ++end;
+        size_t next = end;
+        if (end < text_.size())
+            next += (text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n') ? 2 : 1;
         line.begin = at_;
-        line.contentEnd = (end > at_ && text_[end - 1] == '\r') ? end - 1 : end;
-        line.next = feed == std::string_view::npos ? text_.size() : feed + 1;
-        at_ = line.next;
+        line.contentEnd = end;
+        line.next = next;
+        at_ = next;
         return true;
     }
 
@@ -133,12 +137,20 @@ Place locate(std::string_view text, std::string_view section, std::string_view k
     return place;
 }
 
+// The file's own line end, from its first line; LF for a file of one line.
 std::string_view lineEndOf(std::string_view text)
 {
-    const size_t feed = text.find('\n');
-    if (feed != std::string_view::npos && feed > 0 && text[feed - 1] == '\r')
-        return "\r\n";
-    return "\n";
+    size_t end = 0;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+        ++end;
+    if (end == text.size() || text[end] == '\n')
+        return "\n";
+    return end + 1 < text.size() && text[end + 1] == '\n' ? "\r\n" : "\r";
+}
+
+bool endsInLineEnd(std::string_view text)
+{
+    return !text.empty() && (text.back() == '\n' || text.back() == '\r');
 }
 
 } // namespace
@@ -174,7 +186,7 @@ std::string withValue(std::string_view text, std::string_view section, std::stri
     if (place.sectionFound) {
         std::string_view before = text.substr(0, place.insertAt);
         out.append(before);
-        if (!before.empty() && before.back() != '\n')
+        if (!before.empty() && !endsInLineEnd(before))
             out.append(eol);  // the section's last line had no line end
         out.append(entry);
         out.append(text.substr(place.insertAt));
@@ -182,7 +194,7 @@ std::string withValue(std::string_view text, std::string_view section, std::stri
     }
 
     out.append(text);
-    if (!text.empty() && text.back() != '\n')
+    if (!text.empty() && !endsInLineEnd(text))
         out.append(eol);
     out.append("[").append(section).append("]").append(eol);
     out.append(entry);

@@ -1,7 +1,8 @@
 #pragma once
 // The profile (INI) format as text: finding a value and setting one in place.
 // Section and key names match without regard to case; the first of a
-// duplicated section or key wins. Lines may end in LF or CRLF.
+// duplicated section or key wins. A line ends in LF, CR LF or a lone CR, so
+// no value ever holds a CR.
 
 #include <optional>
 #include <string>

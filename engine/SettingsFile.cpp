@@ -1,12 +1,10 @@
 // The settings file: every read asks the file, every write replaces the file
-// whole through a temporary file in the same folder.
+// whole through a temporary file beside it.
 
 #include "Engine.h"
 #include "ProcedureReport.h"
 #include "ProfileText.h"
-#include "ShuffleRandom.h"
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -41,17 +39,35 @@ std::optional<std::string> readWholeFile(const fs::path& path)
     }
 }
 
+// A settings file that is a link is written through to the file it names,
+// so the link stays a link. Empty for a loop of links.
+std::optional<fs::path> linkTarget(fs::path path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error)))
+            return path;
+        const fs::path next = fs::read_symlink(path, error);
+        if (error)
+            return std::nullopt;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
+// One fixed name beside the file: a write killed half-way leaves at most this
+// one file, which the next write takes over. One copy of the program runs at
+// a time, so one writer uses it.
 fs::path temporaryBeside(const fs::path& path)
 {
-    static uint64_t counter = 0;
-    uint64_t mix = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) + ++counter;
-    const uint64_t tag = ShuffleRandom::splitmix64(mix);
     fs::path temporary = path;
-    temporary += ".tmp" + std::to_string(tag);
+    temporary += ".tmp";
     return temporary;
 }
 
-// Replaces the file with text; false, with the old file untouched, on any failure.
+// Replaces the file with text in one rename, so a reader or a kill finds the
+// old file or the new one, never a part; false, with the old file untouched,
+// on any failure.
 bool replaceFile(const fs::path& path, const std::string& text)
 {
     std::error_code error;
@@ -67,6 +83,11 @@ bool replaceFile(const fs::path& path, const std::string& text)
     }
 
     const fs::path temporary = temporaryBeside(path);
+    // Only a file of ours goes there; a link or anything else of that name is
+    // left alone and the write is not made.
+    const auto temporaryStatus = fs::symlink_status(temporary, error);
+    if (fs::exists(temporaryStatus) && !fs::is_regular_file(temporaryStatus))
+        return false;
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out)
@@ -118,13 +139,15 @@ void prcWritePrivateProfileString(const GameState& state, const std::string& sec
 void prcWritePrivateProfileStrings(const GameState& state, const std::vector<ProfileEntry>& entries)
 {
     // A write that cannot be done is ignored, as the profile writer's result is.
-    const fs::path path = state.gIniFile;
-    if (path.empty())
+    if (state.gIniFile.empty())
+        return;
+    const std::optional<fs::path> path = linkTarget(state.gIniFile);
+    if (!path)
         return;
     std::error_code error;
     std::string old;
-    if (fs::exists(path, error)) {
-        std::optional<std::string> text = readWholeFile(path);
+    if (fs::exists(*path, error)) {
+        std::optional<std::string> text = readWholeFile(*path);
         if (!text)
             return;  // unreadable: rewriting it would lose what it holds
         old = std::move(*text);
@@ -132,7 +155,7 @@ void prcWritePrivateProfileStrings(const GameState& state, const std::vector<Pro
     std::string text = std::move(old);
     for (const ProfileEntry& entry : entries)
         text = profile::withValue(text, entry.section, entry.key, entry.value);
-    replaceFile(path, text);
+    replaceFile(*path, text);
 }
 
 } // namespace engine

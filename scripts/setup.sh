@@ -10,6 +10,7 @@ packages=(
   libgl-dev libxkbcommon-dev
   xvfb xauth x11-utils xdotool openbox
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
+  locales
 )
 
 missing=()

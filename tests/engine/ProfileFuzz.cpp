@@ -1,32 +1,96 @@
-// libFuzzer harness for the settings-file reader and writer: any bytes as the
-// file, names taken from the input's first bytes.
+// libFuzzer harness for the settings-file reader and writer, and the checks
+// it runs, which the ordinary suite replays on the stored corpus.
 
+#include "ProfileFuzz.h"
 #include "ProfileText.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
+namespace {
+
+using engine::profile::findValue;
+using engine::profile::withValue;
+
+std::optional<std::string> valueOf(std::string_view text, std::string_view section, std::string_view key)
+{
+    const auto value = findValue(text, section, key);
+    return value ? std::optional<std::string>(*value) : std::nullopt;
+}
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// A name the writer can always write and read back: printable, no brackets,
+// equals sign or comment mark, no blanks at its ends.
+bool plainName(std::string_view name)
+{
+    if (name.empty() || name.front() == ' ' || name.back() == ' ')
+        return false;
+    for (char c : name) {
+        if (c < ' ' || c > '~' || c == '[' || c == ']' || c == '=' || c == ';')
+            return false;
+    }
+    return true;
+}
+
+std::string shown(const std::optional<std::string>& value) { return value ? "\"" + *value + "\"" : "missing"; }
+
+} // namespace
+
+std::string checkProfileInput(std::string_view input)
+{
+    if (input.size() < 2)
+        return {};
+    const size_t sectionSize = static_cast<unsigned char>(input[0]) % 8;
+    const size_t keySize = static_cast<unsigned char>(input[1]) % 8;
+    if (input.size() < 2 + sectionSize + keySize)
+        return {};
+    const std::string_view section = input.substr(2, sectionSize);
+    const std::string_view key = input.substr(2 + sectionSize, keySize);
+    const std::string_view text = input.substr(2 + sectionSize + keySize);
+
+    const std::optional<std::string> before = valueOf(text, section, key);
+    const std::optional<std::string> unitValue = valueOf(text, "Misc", "UnitValue");
+    const bool sameKey = sameName(section, "Misc") && sameName(key, "UnitValue");
+
+    const std::string written = withValue(text, "Misc", "UnitValue", " 10");
+    if (valueOf(written, "misc", "unitvalue") != "10")
+        return "a written value does not read back";
+    if (!sameKey && valueOf(written, section, key) != before)
+        return "writing another key changed this one from " + shown(before) + " to " + shown(valueOf(written, section, key));
+
+    const std::string again = withValue(text, section, key, "x");
+    if (plainName(section) && plainName(key)) {
+        if (valueOf(again, section, key) != "x")
+            return "a value written under plain names does not read back";
+        if (!sameKey && valueOf(again, "Misc", "UnitValue") != unitValue)
+            return "writing a key changed another";
+    }
+    return {};
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 2)
-        return 0;
-    const char* bytes = reinterpret_cast<const char*>(data);
-    const size_t sectionSize = data[0] % 8;
-    const size_t keySize = data[1] % 8;
-    if (size < 2 + sectionSize + keySize)
-        return 0;
-    const std::string_view section(bytes + 2, sectionSize);
-    const std::string_view key(bytes + 2 + sectionSize, keySize);
-    const std::string_view text(bytes + 2 + sectionSize + keySize, size - 2 - sectionSize - keySize);
-
-    (void)engine::profile::findValue(text, section, key);
-    const std::string written = engine::profile::withValue(text, "Misc", "UnitValue", " 10");
-    const auto value = engine::profile::findValue(written, "misc", "unitvalue");
-    if (!value || *value != "10")
-        std::abort();  // a write must always read back
-    (void)engine::profile::withValue(text, section, key, "x");
+    const std::string fault = checkProfileInput(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!fault.empty()) {
+        std::fprintf(stderr, "%s\n", fault.c_str());
+        std::abort();
+    }
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "Engine.h"
 #include "ProfileText.h"
+#include "SettingsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,45 +14,15 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct SettingsFixture : ::testing::Test {
-    GameState state;
-    fs::path folder;
-
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() / (std::string("orvale-engine-") + info->name() + "-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        state.gIniFile = (folder / "BACCARAT.INI").string();
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    void writeIni(const std::string& text)
-    {
-        std::ofstream out(state.gIniFile, std::ios::binary);
-        out << text;
-    }
-    std::string readIni() const
-    {
-        std::ifstream in(state.gIniFile, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
-    std::string get(const std::string& section, const std::string& key) const
-    {
-        return fncGetPrivateProfileString(state, section, key);
-    }
-    void put(const std::string& section, const std::string& key, const std::string& value) const
-    {
-        prcWritePrivateProfileString(state, section, key, value);
-    }
-};
 
 TEST_F(SettingsFixture, MissingFileSectionOrKeyReadsNo)
 {
@@ -159,6 +130,149 @@ TEST_F(SettingsFixture, AWriteReplacesTheFileWholeOrNotAtAll)
     EXPECT_EQ(readIni(), "[Player1Stats]\nWin= 250\n");
 }
 
+// The kinds of line end in a text: "\n", "\r\n", "\r".
+std::set<std::string> lineEndsOf(const std::string& text)
+{
+    std::set<std::string> kinds;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            kinds.insert("\r\n"), ++i;
+        else if (text[i] == '\r' || text[i] == '\n')
+            kinds.insert(std::string(1, text[i]));
+    }
+    return kinds;
+}
+
+// Whatever the file's line ends, a write changes the key it writes and no
+// other; an added line takes the file's own line end.
+TEST_F(SettingsFixture, AWriteKeepsEveryOtherKeyWhateverTheLineEnds)
+{
+    struct Ends {
+        const char* name;
+        std::string eol;   // of every line but the last
+        std::string last;  // of the last line
+    };
+    const Ends ends[] = {
+        {"LF", "\n", "\n"},
+        {"CR LF", "\r\n", "\r\n"},
+        {"lone CR", "\r", "\r"},
+        {"LF, none at the end", "\n", ""},
+        {"CR LF, none at the end", "\r\n", ""},
+        {"lone CR, none at the end", "\r", ""},
+        {"CR LF, the last a lone CR", "\r\n", "\r"},
+        {"LF, the last a lone CR", "\n", "\r"},
+        {"LF, the last CR LF", "\n", "\r\n"},
+    };
+    struct Write {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const Write writes[] = {
+        {"Card Options", "Show Card Values", "True"},  // added after the last line
+        {"Misc", "Nerodik", "1"},                      // added inside the file
+        {"Deal", "Delay", "True"},                     // a new section at the end
+        {"Card Options", "Card Face Up", "True"},      // the last line replaced
+        {"Misc", "UnitValue", " 30"},
+    };
+    const Write stored[] = {
+        {"Misc", "UnitValue", "20"},
+        {"Card Options", "Show Score", "True"},
+        {"Card Options", "Card Face Up", "False"},
+    };
+    for (const Ends& e : ends) {
+        const std::string file = "[Misc]" + e.eol + "UnitValue= 20" + e.eol + "[Card Options]" + e.eol +
+                                 "Show Score=True" + e.eol + "Card Face Up=False" + e.last;
+        for (const Write& w : writes) {
+            SCOPED_TRACE(std::string(e.name) + ", writing " + w.section + " / " + w.key);
+            writeIni(file);
+            for (const Write& k : stored)
+                ASSERT_EQ(get(k.section, k.key), k.value) << "before the write: " << k.key;
+            put(w.section, w.key, w.value);
+            for (const Write& k : stored) {
+                const bool written = std::string(k.section) == w.section && std::string(k.key) == w.key;
+                const std::string expected = written ? std::string(w.value).substr(w.value[0] == ' ') : k.value;
+                EXPECT_EQ(get(k.section, k.key), expected) << k.key;
+            }
+            EXPECT_EQ(get(w.section, w.key), std::string(w.value).substr(w.value[0] == ' '));
+
+            if (e.eol == e.last || e.last.empty()) {
+                EXPECT_EQ(lineEndsOf(readIni()), std::set<std::string>{e.eol});
+            }
+        }
+    }
+}
+
+// The link stays a link, and the file it names gets the value.
+TEST_F(SettingsFixture, AWriteGoesThroughALinkToTheFileItNames)
+{
+    fs::create_directories(folder / "real" / "deeper");
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // link, what it names
+        std::string file;                                        // the file written
+        bool fileExists;
+    };
+    const Case cases[] = {
+        {"relative", {{"BACCARAT.INI", "real/SETTINGS.INI"}}, "real/SETTINGS.INI", true},
+        {"absolute", {{"BACCARAT.INI", (folder / "real/SETTINGS.INI").string()}}, "real/SETTINGS.INI", true},
+        {"a link to a link, each relative to its own folder",
+         {{"BACCARAT.INI", "real/NEXT.INI"}, {"real/NEXT.INI", "deeper/SETTINGS.INI"}}, "real/deeper/SETTINGS.INI", true},
+        {"a link to a file not yet there", {{"BACCARAT.INI", "real/NEW.INI"}}, "real/NEW.INI", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder / "real" / "deeper");
+        if (c.fileExists)
+            std::ofstream(folder / c.file, std::ios::binary) << "[Misc]\nUnitValue= 10\n";
+        for (const auto& [link, target] : c.links)
+            fs::create_symlink(target, folder / link);
+
+        put("Misc", "Nerodik", "1");
+        put("Misc", "UnitValue", " 20");
+        for (const auto& link : c.links)
+            EXPECT_TRUE(fs::is_symlink(folder / link.first)) << link.first;
+        std::ifstream in(folder / c.file, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+                  c.fileExists ? "[Misc]\nUnitValue= 20\nNerodik=1\n" : "[Misc]\nNerodik=1\nUnitValue= 20\n");
+        EXPECT_EQ(get("Misc", "UnitValue"), "20");
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+    }
+
+    // A loop of links is no file: nothing is written and nothing fails.
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::create_symlink("LOOP.INI", folder / "BACCARAT.INI");
+    fs::create_symlink("BACCARAT.INI", folder / "LOOP.INI");
+    EXPECT_NO_THROW(put("Misc", "UnitValue", " 20"));
+    EXPECT_TRUE(fs::is_symlink(folder / "BACCARAT.INI"));
+    EXPECT_TRUE(fs::is_symlink(folder / "LOOP.INI"));
+    EXPECT_EQ(get("Misc", "UnitValue"), "No");
+}
+
+// The temporary file has a fixed name; something else under that name, say a
+// link, is not written through.
+TEST_F(SettingsFixture, AWriteNeverWritesThroughWhatStandsAtTheTemporaryName)
+{
+    writeIni("[Misc]\nUnitValue= 10\n");
+    std::ofstream(folder / "OTHER", std::ios::binary) << "someone else's";
+    fs::create_symlink("OTHER", folder / "BACCARAT.INI.tmp");
+    put("Misc", "UnitValue", " 20");
+    std::ifstream other(folder / "OTHER", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(other), std::istreambuf_iterator<char>()), "someone else's");
+    EXPECT_TRUE(fs::is_symlink(folder / "BACCARAT.INI.tmp"));
+    EXPECT_EQ(get("Misc", "UnitValue"), "10");
+
+    // A plain file left there by a write that was cut short is taken over.
+    fs::remove(folder / "BACCARAT.INI.tmp");
+    std::ofstream(folder / "BACCARAT.INI.tmp", std::ios::binary) << "[Misc]\nUnitVa";
+    put("Misc", "UnitValue", " 30");
+    EXPECT_EQ(get("Misc", "UnitValue"), "30");
+    EXPECT_FALSE(fs::exists(folder / "BACCARAT.INI.tmp"));
+}
+
 TEST_F(SettingsFixture, EveryReadAsksTheFile)
 {
     writeIni("[Misc]\nUnitValue= 10\n");
@@ -208,6 +322,14 @@ TEST(SettingsRules, ReadingRules)
         {"12000e-400", true, false, false, 0},
         {std::string(400, '9'), true, false, false, std::numeric_limits<double>::infinity()},
         {"0." + std::string(400, '0') + "1", true, false, false, 0},
+        {"1e" + std::string(400, '9'), true, false, false, std::numeric_limits<double>::infinity()},
+        {"1e-" + std::string(400, '9'), true, false, false, 0},
+        {"inf", true, false, false, 0},
+        {"nan", true, false, false, 0},
+        {"--5", true, false, false, 0},
+        {"+-5", true, false, false, 0},
+        {"0x1A", true, false, false, 0},
+        {"\t 3", true, false, false, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("\"" + c.text + "\"");
