@@ -302,6 +302,10 @@ int32_t storedUnitValue(double number)
 
 void loadSeat(TableModel& model, int seat, int32_t stake, double winnings)
 {
+    for (Bet bet : kBets) {
+        units(model, bet, seat) = 0;
+        amount(model, bet, seat) = 0;
+    }
     model.stake.at(seat) = stake;
     model.gSeatWinnings.at(seat) = winnings;
     model.gSeatTotal.at(seat) = stake + winnings;

@@ -158,7 +158,8 @@ double storedWinnings(double number);
 // The unit value: whole dollars the unit-value box can show.
 int32_t storedUnitValue(double number);
 
-// The table window's load: the seat's stake and winnings, and its money.
+// The table window's load: the seat starts with its stake and winnings as its
+// money and nothing on the table.
 void loadSeat(TableModel& model, int seat, int32_t stake, double winnings);
 
 } // namespace engine

@@ -15,6 +15,7 @@
 #include "MaskedEntry.h"
 #include "MessageService.h"
 #include "RecordsHost.h"
+#include "TableModel.h"
 #include "ToolWindow.h"
 #include "Twips.h"
 
@@ -30,7 +31,6 @@ namespace {
 const QString kCaption = QStringLiteral("                    S  T  A  T  I  S  T  I  C  S");
 const char* const kCountsSection = "ShoesHandsPlayed";
 const char* const kDeckKeys[5] = {"Decks 1", "Decks 2", "Decks 4", "Decks 6", "Decks 8"};
-constexpr double kHighestStake = 10'000'000;
 const QString kStakeRange = QStringLiteral("Stake Money must be 0 to $10,000,000");
 const QString kStakeBelowTotal = QStringLiteral("Cannot reduce stake money below player's total");
 
@@ -44,11 +44,10 @@ double storedNumber(App& app, const std::string& section, const char* key)
     return engine::readNumber(engine::fncGetPrivateProfileString(app.g, section, key));
 }
 
-// The seat's money, free or on the table.
-double currentMoney(const engine::GameState& g, int seat)
+// The stake as the table's load reads it: one the entry cannot show is none.
+int32_t storedStake(App& app, const std::string& section)
 {
-    return g.money.gSeatTotal[seat] + g.money.gBankerBetAmount[seat] + g.money.gPlayerBetAmount[seat] +
-           g.money.gTieBetAmount[seat];
+    return engine::storedStake(storedNumber(app, section, "Stake"));
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height,
@@ -179,12 +178,13 @@ void frmStatistics::Command1_Click()
     close();
 }
 
-std::optional<double> frmStatistics::stakeShown(int16_t Index) const
+std::optional<int32_t> frmStatistics::stakeShown(int16_t Index) const
 {
+    // At most eight digits.
     const QString digits = mskSteak.at(Index)->digits();
     if (digits.isEmpty())
         return std::nullopt;
-    return digits.toDouble();
+    return digits.toInt();
 }
 
 void frmStatistics::mskSteak_GotFocus(int16_t Index)
@@ -199,31 +199,25 @@ void frmStatistics::mskSteak_Validate(int16_t Index, bool& Cancel)
     platform::withErrorReport(app_, QStringLiteral("frmStatistics_mskSteak_Validate"), [&] {
         engine::GameState& g = app_.g;
         platform::MaskedEdit* entry = mskSteak.at(Index);
-        const std::optional<double> amount = stakeShown(Index);
-        if (!amount) {
-            app_.messages.show(kStakeRange);
+        auto refuse = [&](const QString& message) {
+            app_.messages.show(message);
             entry->setFocus(Qt::OtherFocusReason);
+            Cancel = true;
+        };
+        const std::optional<int32_t> amount = stakeShown(Index);
+        switch (engine::stakeEntry(g.money, Index, amount, mOldStake)) {
+        case engine::StakeRefusal::None: break;
+        case engine::StakeRefusal::NotANumber:
+            refuse(kStakeRange);
             entry->setDigits(QStringLiteral("0"));
-            Cancel = true;
             return;
-        }
-        if (*amount < 0 || *amount > kHighestStake) {
-            app_.messages.show(kStakeRange);
-            entry->setFocus(Qt::OtherFocusReason);
-            Cancel = true;
-            return;
-        }
-        if (mOldStake - *amount > g.money.gSeatTotal.at(Index)) {
-            app_.messages.show(kStakeBelowTotal);
-            entry->setFocus(Qt::OtherFocusReason);
-            Cancel = true;
-            return;
+        case engine::StakeRefusal::OutOfRange: refuse(kStakeRange); return;
+        case engine::StakeRefusal::BelowSeatMoney: refuse(kStakeBelowTotal); return;
         }
         engine::prcWritePrivateProfileString(g, seatSection(Index), "Stake", engine::numberText(*amount));
-        g.money.gSeatTotal[Index] = g.money.gSeatTotal[Index] + *amount - mOldStake;
         if (app_.baccTable)
-            app_.baccTable->lblPlayerTotal.at(Index)->setText(platform::formatCurrency(g.money.gSeatTotal[Index]));
-        lblCurrentMoney[Index]->setText(platform::formatCurrency(currentMoney(g, Index)));
+            app_.baccTable->showSeatMoney(Index);
+        lblCurrentMoney[Index]->setText(platform::formatCurrency(engine::currentMoney(g.money, Index)));
     });
 }
 
@@ -250,32 +244,24 @@ void frmStatistics::cmdResetStats_Click()
 
         for (int seat = 0; seat < 2; ++seat) {
             const std::string section = seatSection(seat);
-            lblCurrentMoney[seat]->setText(platform::formatCurrency(storedNumber(app_, section, "Stake")));
+            lblCurrentMoney[seat]->setText(platform::formatCurrency(storedStake(app_, section)));
             lblWinningsStat[seat]->setText(zeroMoney);
             engine::prcWritePrivateProfileString(g, section, "Win", zero);
             lblTurnover[seat]->setText(zeroMoney);
             engine::prcWritePrivateProfileString(g, section, "Turnover", zero);
 
-            BaccTable* table = app_.baccTable;
-            for (BaccTable::Bet bet : {BaccTable::Bet::Tie, BaccTable::Bet::Banker, BaccTable::Bet::Player}) {
-                if (table) {
-                    table->betBox(bet, seat)->setDigits(QStringLiteral("0"));
+            // The bets leave the table without going back: the seat starts
+            // again with its stake as its money.
+            engine::resetStatistics(g.money, seat, stakeShown(static_cast<int16_t>(seat)).value_or(0));
+            if (BaccTable* table = app_.baccTable) {
+                for (BaccTable::Bet bet : {BaccTable::Bet::Tie, BaccTable::Bet::Banker, BaccTable::Bet::Player}) {
+                    table->showBetUnits(bet, seat);
                     QLabel* money = table->betValueLabel(bet, seat);
                     money->setText(QStringLiteral("0"));
                     money->hide();
                 }
-                switch (bet) {
-                case BaccTable::Bet::Tie: g.money.gTieBetAmount[seat] = 0; break;
-                case BaccTable::Bet::Banker: g.money.gBankerBetAmount[seat] = 0; break;
-                case BaccTable::Bet::Player: g.money.gPlayerBetAmount[seat] = 0; break;
-                }
-            }
-
-            g.money.gSeatTotal[seat] = stakeShown(static_cast<int16_t>(seat)).value_or(0);
-            g.money.gSeatWinnings[seat] = 0;
-            if (table) {
-                table->lblPlayerTotal[seat]->setText(platform::formatCurrency(g.money.gSeatTotal[seat]));
-                table->lblPlayerWinnings[seat]->setText(zeroMoney);
+                table->showSeatMoney(seat);
+                table->showSeatWinnings(seat);
             }
         }
     });
@@ -295,9 +281,9 @@ void prcStatisticsRefresh(App& app)
                 QString::fromStdString(engine::fncGetPrivateProfileString(g, kCountsSection, kDeckKeys[i])));
         for (int seat = 0; seat < 2; ++seat) {
             const std::string section = seatSection(seat);
-            window->mskSteak[seat]->setDigits(platform::formatCurrency(storedNumber(app, section, "Stake")));
+            window->mskSteak[seat]->setDigits(platform::formatCurrency(storedStake(app, section)));
             window->lblWinningsStat[seat]->setText(platform::formatCurrency(storedNumber(app, section, "Win")));
-            window->lblCurrentMoney[seat]->setText(platform::formatCurrency(currentMoney(g, seat)));
+            window->lblCurrentMoney[seat]->setText(platform::formatCurrency(engine::currentMoney(g.money, seat)));
             window->lblTurnover[seat]->setText(
                 platform::formatCurrency(storedNumber(app, section, "Turnover")));
         }

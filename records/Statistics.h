@@ -55,7 +55,7 @@ public:
     void done(int result) override;
 
     // The amount an entry shows; empty when it holds no digits.
-    std::optional<double> stakeShown(int16_t Index) const;
+    std::optional<int32_t> stakeShown(int16_t Index) const;
 
 private:
     App& app_;

@@ -4,6 +4,7 @@
 #include "BaccTable.h"
 #include "CardsDealt.h"
 #include "EventLoop.h"
+#include "GameState.h"
 #include "MarkCardView.h"
 #include "MaskedEdit.h"
 
@@ -74,9 +75,8 @@ uint32_t WindowHooks::tickCount() const
     return platform::tickCount();
 }
 
+// The unit value in force, never an entry the unit-value box is refusing.
 std::string WindowHooks::unitValueText() const
 {
-    if (!app_.baccTable || !app_.baccTable->txtUnitValue)
-        return "0";
-    return app_.baccTable->txtUnitValue->digits().toStdString();
+    return std::to_string(app_.g.money.unitValue);
 }

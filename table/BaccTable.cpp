@@ -17,6 +17,8 @@
 #include "MarkCardView.h"
 #include "MaskedEdit.h"
 #include "MDIForm1.h"
+#include "Rounding.h"
+#include "TableModel.h"
 #include "Twips.h"
 
 #include <QFocusEvent>
@@ -185,8 +187,8 @@ void BaccTable::Form_Load()
     platform::withErrorReport(app_, "Baccarat table Form_Load", [&] {
         engine::GameState& g = app_.g;
         loadGeometry();                                          // steps 1, 2
-        mCardHeight = table::roundToInt16(platform::toTwips(pctCardBack[0]->height()));
-        mCardWidth = table::roundToInt16(platform::toTwips(pctCardBack[0]->width()));
+        mCardHeight = engine::roundToInt16(platform::toTwips(pctCardBack[0]->height()));
+        mCardWidth = engine::roundToInt16(platform::toTwips(pctCardBack[0]->width()));
         mPointerReset = true;
         g.gShoeEnded.fill(true);
         for (int s = 0; s < 2; ++s)
@@ -199,8 +201,9 @@ void BaccTable::Form_Load()
         maisyk->setText(QStringLiteral("Shuffle"));
         if (engine::readTrue(engine::fncGetPrivateProfileString(g, "File", "Learn")))
             setLearnAreaShown(*this, true);
-        const double unit = engine::readNumber(engine::fncGetPrivateProfileString(g, "Misc", "UnitValue"));
-        txtUnitValue->setDigits(QString::fromStdString(engine::numberText(unit)).trimmed());
+        money().unitValue =
+            engine::storedUnitValue(engine::readNumber(engine::fncGetPrivateProfileString(g, "Misc", "UnitValue")));
+        showUnitValue();
         g.gTableLoaded = true;
         for (int i = 0; i < engine::kShoeSlots; ++i)
             g.gMarkCardShoe[i] = static_cast<int16_t>(i);
@@ -245,18 +248,12 @@ void BaccTable::loadGeometry()
 
 void BaccTable::loadSeat(int seat)
 {
-    engine::GameState& g = app_.g;
+    const engine::GameState& g = app_.g;
     const std::string section = "Player" + std::to_string(seat + 1) + "Stats";
-    const int32_t stake = table::roundToInt32(engine::readNumber(engine::fncGetPrivateProfileString(g, section, "Stake")));
-    g.money.gSeatWinnings[seat] = engine::readNumber(engine::fncGetPrivateProfileString(g, section, "Win"));
-    g.money.gSeatTotal[seat] = stake + g.money.gSeatWinnings[seat];
-    lblPlayerWinnings[seat]->setText(platform::formatCurrency(g.money.gSeatWinnings[seat]));
+    auto stored = [&](const char* key) { return engine::readNumber(engine::fncGetPrivateProfileString(g, section, key)); };
+    engine::loadSeat(money(), seat, engine::storedStake(stored("Stake")), engine::storedWinnings(stored("Win")));
+    showSeatWinnings(seat);
     showSeatMoney(seat);
-}
-
-void BaccTable::showSeatMoney(int seat)
-{
-    lblPlayerTotal[seat]->setText(platform::formatCurrency(app_.g.money.gSeatTotal[seat]));
 }
 
 void BaccTable::Form_MouseMove()
@@ -305,17 +302,12 @@ void BaccTable::lblShoe1to9_Click(int16_t Index)
 void BaccTable::prcReturnBets()
 {
     platform::withErrorReport(app_, "prcReturnBets", [&] {
-        engine::GameState& g = app_.g;
-        const std::optional<double> unit = unitValue();
+        // Each bet gives back the money it took; an entry the player has not
+        // finished is no bet.
+        engine::prcReturnBets(money());
         for (int s = 0; s < 2; ++s) {
-            for (Bet bet : {Bet::Tie, Bet::Player, Bet::Banker}) {
-                platform::MaskedEdit* box = betBox(bet, s);
-                const std::optional<double> units = table::boxNumber(box->digits());
-                // An unfinished entry gives back the money the bet took.
-                g.money.gSeatTotal[s] += units && unit ? *units * *unit : betAmount(bet, s);
-                box->setDigits(QStringLiteral("0"));
-                betAmount(bet, s) = 0;
-            }
+            for (Bet bet : {Bet::Tie, Bet::Player, Bet::Banker})
+                showBetUnits(bet, s);
             showSeatMoney(s);
         }
     });
@@ -332,8 +324,6 @@ void BaccTable::prcMarkCardTimersOn()
             card->Timer1->start();
     }
 }
-
-std::optional<double> BaccTable::unitValue() const { return table::boxNumber(txtUnitValue->digits()); }
 
 platform::MaskedEdit* BaccTable::betBox(Bet bet, int seat) const
 {
@@ -355,13 +345,40 @@ QLabel* BaccTable::betValueLabel(Bet bet, int seat) const
     return nullptr;
 }
 
-int32_t& BaccTable::betAmount(Bet bet, int seat)
+int32_t BaccTable::betAmount(Bet bet, int seat) const { return engine::amount(money(), bet, seat); }
+
+// --- Drawing the seats' money and bets ----------------------------------------------
+
+engine::TableModel& BaccTable::money() const { return app_.g.money; }
+
+void BaccTable::showBetUnits(Bet bet, int seat)
 {
-    engine::GameState& g = app_.g;
-    switch (bet) {
-    case Bet::Tie: return g.money.gTieBetAmount[seat];
-    case Bet::Banker: return g.money.gBankerBetAmount[seat];
-    case Bet::Player: break;
-    }
-    return g.money.gPlayerBetAmount[seat];
+    betBox(bet, seat)->setDigits(QString::number(engine::units(money(), bet, seat)));
+}
+
+void BaccTable::showBetMoney(Bet bet, int seat)
+{
+    QLabel* value = betValueLabel(bet, seat);
+    value->setText(platform::formatCurrency(betAmount(bet, seat)));
+    value->setVisible(betAmount(bet, seat) != 0);
+}
+
+void BaccTable::showSeatMoney(int seat)
+{
+    lblPlayerTotal[seat]->setText(platform::formatCurrency(money().gSeatTotal[seat]));
+}
+
+void BaccTable::showSeatWinnings(int seat)
+{
+    lblPlayerWinnings[seat]->setText(platform::formatCurrency(money().gSeatWinnings[seat]));
+}
+
+void BaccTable::showUnitValue() { txtUnitValue->setDigits(QString::number(money().unitValue)); }
+
+std::optional<int32_t> BaccTable::unitsShown(Bet bet, int seat) const
+{
+    const platform::MaskedEdit* box = betBox(bet, seat);
+    if (box->hasFocus())
+        return table::boxWhole(box->digits());
+    return engine::units(money(), bet, seat);
 }

@@ -17,6 +17,7 @@
 #include <QPixmap>
 
 struct App;
+namespace engine { struct TableModel; }
 class TableHand;
 class Shape;
 class QFrame;
@@ -136,7 +137,6 @@ public:
 
     // --- Chips ------------------------------------------------------------------
     void prcAddSub(int16_t Button);
-    bool prcSufficientFunds(int32_t NewBet, int16_t Index);
     void BBetInc(int16_t Index, int16_t intMultiple);
     void PBetInc(int16_t Index, int16_t intMultiple);
     void TBetInc(int16_t Index, int16_t intMultiple);
@@ -176,10 +176,22 @@ public:
     void mskHandsAtaTime_GotFocus();
     void mskHandsAtaTime_LostFocus();
 
-    // The controls of one bet of a seat, and its amount field.
+    // The controls of one bet of a seat, and the money the bet took.
     platform::MaskedEdit* betBox(Bet bet, int seat) const;
     QLabel* betValueLabel(Bet bet, int seat) const;
-    int32_t& betAmount(Bet bet, int seat);
+    int32_t betAmount(Bet bet, int seat) const;
+
+    // --- Drawing the seats' money and bets from the table model ---------------------
+    engine::TableModel& money() const;
+    void showBetUnits(Bet bet, int seat);  // the bet box shows the bet's units
+    void showBetMoney(Bet bet, int seat);  // the money label, on show while the amount is not 0
+    void showSeatMoney(int seat);
+    void showSeatWinnings(int seat);
+    void showUnitValue();
+    void showNotEnoughMoney();
+    // The units a bet box stands for: the player's entry while the box has the
+    // focus, the bet's units otherwise. None for an entry without a digit.
+    std::optional<int32_t> unitsShown(Bet bet, int seat) const;
 
     // The window as it stands in the main window's area (its sub-window), or
     // the table itself before it has been placed there.
@@ -198,11 +210,8 @@ private:
     void createBetArea();
     void createResultLabels();
     void connectControls();
-    void showSeatMoney(int seat);
-    void returnBetsPricedOtherwise(double unit);
     void loadGeometry();
     void loadSeat(int seat);
-    std::optional<double> unitValue() const;
     void chipMouseDown(QObject* chip, Qt::MouseButton button);
     // The text colour of a label as the table's colour procedures set it.
     static void setTextColour(QWidget* widget, const QColor& colour);

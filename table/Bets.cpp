@@ -1,4 +1,4 @@
-// Bets placed with the chips, and the funds test every bet goes through.
+// Bets placed with the chips.
 
 #include "Bets.h"
 
@@ -7,9 +7,10 @@
 #include "App.h"
 #include "Currency.h"
 #include "ErrorReport.h"
-#include "GameState.h"
 #include "MaskedEdit.h"
 #include "MessageService.h"
+#include "Rounding.h"
+#include "TableModel.h"
 
 #include <QLabel>
 
@@ -18,13 +19,13 @@ namespace table {
 const BetRule& betRule(BaccTable::Bet bet)
 {
     using Bet = BaccTable::Bet;
-    static const BetRule tie{Bet::Tie, 50, std::nullopt, "Tie bet must be 0 to 50", "Tie bet must be 0 to 50", 2,
+    static const BetRule tie{Bet::Tie, "Tie bet must be 0 to 50", "Tie bet must be 0 to 50", 2,
                              "Baccarat table TBetInc", "Baccarat table txtTieBet_Validate",
                              "Baccarat table txtTieBet_GotFocus"};
-    static const BetRule banker{Bet::Banker, 100, Bet::Player, "Bet must be 0 to 100", "Banker bet must be 0 to 100", 3,
+    static const BetRule banker{Bet::Banker, "Bet must be 0 to 100", "Banker bet must be 0 to 100", 3,
                                 "Baccarat table BBetInc", "Baccarat table txtBankerBet_Validate",
                                 "Baccarat table txtBankerBet_GotFocus"};
-    static const BetRule player{Bet::Player, 100, Bet::Banker, "Bet must be 0 to 100", "Player bet must be 0 to 100", 3,
+    static const BetRule player{Bet::Player, "Bet must be 0 to 100", "Player bet must be 0 to 100", 3,
                                 "Baccarat table PBetInc", "Baccarat table txtPlayerBet_Validate",
                                 "Baccarat table txtPlayerBet_GotFocus"};
     switch (bet) {
@@ -45,16 +46,11 @@ void BaccTable::prcAddSub(int16_t Button)
         mChipMultiplier = -1;
 }
 
-bool BaccTable::prcSufficientFunds(int32_t NewBet, int16_t Index)
+void BaccTable::showNotEnoughMoney()
 {
-    bool enough = true;
     platform::withErrorReport(app_, "Baccarat table prcSufficientFunds", [&] {
-        if (app_.g.money.gSeatTotal.at(Index) - NewBet < 0) {
-            app_.messages.show(QString::fromLatin1(table::kFundsMessage), platform::MsgIcon::Exclamation);
-            enough = false;
-        }
+        app_.messages.show(QString::fromLatin1(table::kFundsMessage), platform::MsgIcon::Exclamation);
     });
-    return enough;
 }
 
 void BaccTable::BBetInc(int16_t Index, int16_t intMultiple) { betInc(Bet::Banker, Index, intMultiple); }
@@ -66,8 +62,7 @@ void BaccTable::chipClick(Bet bet, int chip, int16_t Index)
     int16_t change = 0;
     if (chip == 0) {
         // Clearing brings the bet to 0 units; a box holding no number holds 0.
-        const std::optional<double> units = table::boxNumber(betBox(bet, Index)->digits());
-        change = static_cast<int16_t>(-table::roundToInt16(units.value_or(0)));
+        change = static_cast<int16_t>(-engine::roundToInt16(unitsShown(bet, Index).value_or(0)));
     } else {
         change = static_cast<int16_t>(chip * mChipMultiplier);
     }
@@ -82,7 +77,6 @@ void BaccTable::betInc(Bet bet, int16_t Index, int16_t intMultiple)
 {
     const table::BetRule& rule = table::betRule(bet);
     platform::withErrorReport(app_, rule.incLabel, [&] {
-        engine::GameState& g = app_.g;
         platform::MaskedEdit* box = betBox(bet, Index);
         prcMarkCardTimersOn();
         if (box->hasFocus()) {
@@ -100,37 +94,24 @@ void BaccTable::betInc(Bet bet, int16_t Index, int16_t intMultiple)
         CardsInvisible();
         ResultsInvisible();
 
-        // With no number in the unit-value box there is no price: no change.
-        const std::optional<double> unit = unitValue();
-        if (!unit)
+        // A unit-value box the player has emptied prices nothing: no change.
+        if (!table::boxNumber(txtUnitValue->digits()))
             return;
-        const int32_t otherAmount = rule.other ? betAmount(*rule.other, Index) : 0;
-        const int32_t cost = table::roundToInt32(*unit * intMultiple) - otherAmount;
-        if (!prcSufficientFunds(cost, Index))
-            return;
-
-        const double units = table::boxNumber(box->digits()).value_or(0) + intMultiple;
-        if (units < 0 || units > rule.maxUnits) {
+        switch (engine::chipBet(money(), bet, Index, intMultiple)) {
+        case engine::BetRefusal::None: break;
+        case engine::BetRefusal::NotEnoughMoney: showNotEnoughMoney(); return;
+        default:
             app_.messages.show(QString::fromLatin1(rule.chipRangeMessage), platform::MsgIcon::Exclamation);
             return;
         }
-        box->setDigits(QString::number(units));
-        if (rule.other) {
-            g.money.gSeatTotal[Index] += otherAmount;
-            betBox(*rule.other, Index)->setDigits(QStringLiteral("0"));
-        }
-        int32_t& amount = betAmount(bet, Index);
-        amount = table::roundToInt32(units * *unit);
-        QLabel* value = betValueLabel(bet, Index);
-        value->setText(platform::formatCurrency(amount));
-        value->setVisible(amount != 0);
-        if (rule.other) {
-            betAmount(*rule.other, Index) = 0;
-            QLabel* otherValue = betValueLabel(*rule.other, Index);
+        showBetUnits(bet, Index);
+        showBetMoney(bet, Index);
+        if (const std::optional<Bet> other = engine::excludedBet(bet)) {
+            showBetUnits(*other, Index);
+            QLabel* otherValue = betValueLabel(*other, Index);
             otherValue->setText(platform::formatCurrency(0));
             otherValue->hide();
         }
-        g.money.gSeatTotal[Index] -= *unit * intMultiple;
         showSeatMoney(Index);
     });
 }

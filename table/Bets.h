@@ -1,18 +1,14 @@
 #pragma once
-// What differs between the three bets of a seat; the chip and typed-bet
-// procedures are one family driven by this table.
+// What the table shows for each of the three bets of a seat: its messages,
+// the selection of its box and its error labels. The rules of the bets are
+// the table model's.
 
 #include "BaccTable.h"
-
-#include <optional>
 
 namespace table {
 
 struct BetRule {
     BaccTable::Bet bet;
-    int16_t maxUnits;
-    // The bet that this one excludes: given back and cleared when this one is placed.
-    std::optional<BaccTable::Bet> other;
     const char* chipRangeMessage;  // chip path
     const char* typedMessage;      // typed path, also for an entry that is no number
     int selection;                 // characters selected when the box gets the focus

@@ -8,6 +8,7 @@
 #include "MDIForm1.h"
 #include "Shape.h"
 #include "Statistics.h"
+#include "TableModel.h"
 
 #include "App.h"
 #include "ErrorReport.h"
@@ -39,7 +40,7 @@ void TableHand::duokkortos_Click(int16_t index)
             return;
         }
         for (int seat = 0; seat < 2; ++seat) {
-            if (betUnits(seat, int(BaccTable::Bet::Banker)) != 0 && betUnits(seat, int(BaccTable::Bet::Player)) != 0) {
+            if (engine::betsOnBankerAndPlayer(g.money, seat)) {
                 app_.messages.show(QStringLiteral("Player %1must bet only on Banker OR Player").arg(seat + 1),
                                    MsgIcon::Exclamation);
                 return;
@@ -124,13 +125,14 @@ void TableHand::lockTable()
     t.maisyk->hide();
     t.maisyk->setEnabled(false);
     t.txtUnitValue->setEnabled(false);
+    t.showUnitValue();  // an entry it refused is not the unit value the hands are played at
 
     for (int seat = 0; seat < 2; ++seat) {
         for (auto* label : {t.lblPWin[seat], t.lblBWin[seat], t.lblTWin[seat], t.lblPLose[seat],
                             t.lblBLose[seat], t.lblTLose[seat]})
             label->hide();
         for (auto bet : {BaccTable::Bet::Tie, BaccTable::Bet::Player, BaccTable::Bet::Banker})
-            if (betUnits(seat, int(bet)) == 0)
+            if (engine::units(g.money, bet, seat) == 0)
                 t.betValueLabel(bet, seat)->hide();
         setSeatBetting(seat, false);
     }

@@ -138,37 +138,11 @@ void TableHand::waitWhileBacksShown(std::initializer_list<int16_t> positions)
 
 void TableHand::showWinnerAndSeatLabels()
 {
-    const auto& g = app_.g;
-    BaccTable& t = table_;
-    const QString result = QString::fromStdString(g.gLastResult[g.gCurrentShoe]).toUpper();
-    const bool player = result == QLatin1String("P");
-    const bool banker = !player && result == QLatin1String("B");
-    if (player) {
-        t.WinP->show();
-    } else if (banker) {
-        t.WinB->show();
-    } else {
-        t.TieResultP->show();
-        t.TieResultB->show();
-    }
-
-    const bool tie = !player && !banker;
-    for (int seat = 0; seat < 2; ++seat) {
-        if (betUnits(seat, int(BaccTable::Bet::Banker)) != 0) {
-            if (banker)
-                t.lblBWin[seat]->show();
-            else if (player)
-                t.lblBLose[seat]->show();
-        }
-        if (betUnits(seat, int(BaccTable::Bet::Player)) != 0) {
-            if (player)
-                t.lblPWin[seat]->show();
-            else if (banker)
-                t.lblPLose[seat]->show();
-        }
-        if (betUnits(seat, int(BaccTable::Bet::Tie)) != 0)
-            (tie ? t.lblTWin[seat] : t.lblTLose[seat])->show();
-    }
+    for (QLabel* label : handResultLabels())
+        label->show();
+    for (int seat = 0; seat < 2; ++seat)
+        for (QLabel* label : seatResultLabels(seat))
+            label->show();
 }
 
 void TableHand::RevealCards(int16_t rank, int16_t position, BaccTable& table)

@@ -5,6 +5,7 @@
 
 #include "BaccTable.h"
 #include "Engine.h"
+#include "TableModel.h"
 
 #include "App.h"
 #include "Currency.h"
@@ -14,30 +15,43 @@
 #include <QProgressBar>
 
 #include <string>
+#include <vector>
 
 namespace {
+
+const char* const kCountsSection = "ShoesHandsPlayed";
 
 std::string seatSection(int seat) { return "Player" + std::to_string(seat + 1) + "Stats"; }
 
 } // namespace
 
+double TableHand::storedNumber(const std::string& section, const std::string& key) const
+{
+    return engine::readNumber(engine::fncGetPrivateProfileString(app_.g, section, key));
+}
+
 void TableHand::prcSettleSeats()
 {
     auto& g = app_.g;
-    BaccTable& t = table_;
+    engine::TableModel& money = g.money;
+    // What one hand books goes into the file in one write, so that a crash
+    // books the hand whole or not at all.
+    std::vector<engine::ProfileEntry> booked;
     for (int seat = 0; seat < 2; ++seat) {
         const std::string section = seatSection(seat);
-        engine::ManualShoe(g, betUnits(seat, int(BaccTable::Bet::Player)), betUnits(seat, int(BaccTable::Bet::Banker)),
-                           betUnits(seat, int(BaccTable::Bet::Tie)), static_cast<int16_t>(seat + 1));
-        g.money.gSeatWinnings[seat] = g.money.gSeatWinnings[seat] + g.gHandWin - g.gHandLoss;
-        t.lblPlayerWinnings[seat]->setText(platform::formatCurrency(g.money.gSeatWinnings[seat]));
-        g.money.gSeatTotal[seat] = g.money.gSeatTotal[seat] + g.gHandWin;
-        t.lblPlayerTotal[seat]->setText(platform::formatCurrency(g.money.gSeatTotal[seat]));
-        engine::prcWritePrivateProfileString(g, section, "Win", engine::numberText(g.money.gSeatWinnings[seat]));
-        const int64_t onTable = int64_t(g.money.gTieBetAmount[seat]) + g.money.gBankerBetAmount[seat] + g.money.gPlayerBetAmount[seat];
-        addToCounter(section, "Turnover", onTable);
+        engine::ManualShoe(g, money.playerUnits[seat], money.bankerUnits[seat], money.tieUnits[seat],
+                           static_cast<int16_t>(seat + 1));
+        engine::settleSeat(money, seat, g.gHandWin, g.gHandLoss);
+        table_.showSeatWinnings(seat);
+        table_.showSeatMoney(seat);
+        booked.push_back({section, "Win", engine::moneyText(money.gSeatWinnings[seat])});
+        const double turnover = storedNumber(section, "Turnover");
+        booked.push_back({section, "Turnover",
+                          engine::numberText(engine::turnoverAfterHand(turnover, engine::betsOnTable(money, seat)))});
     }
-    addToCounter("ShoesHandsPlayed", "Hands", 1);
+    booked.push_back({kCountsSection, "Hands",
+                      engine::numberText(engine::countedOnceMore(storedNumber(kCountsSection, "Hands")))});
+    engine::prcWritePrivateProfileStrings(g, booked);
 
     // Marking cards that follow this shoe from another slot; the shoe's own
     // card drew the hand during the first seat's settlement.
@@ -73,5 +87,8 @@ void TableHand::prcEndOfShoe()
         g.hooks->countChanged();
 
     g.gShoeNextPos[shoe] = g.gShoeLastPos[shoe];
-    addToCounter("ShoesHandsPlayed", "Decks" + engine::numberText(g.gShoeDecksDealt[shoe]), 1);
+    // Booked under the deck count the shoe was shuffled with.
+    const std::string decks = "Decks" + engine::numberText(g.gShoeDecksDealt[shoe]);
+    engine::prcWritePrivateProfileString(g, kCountsSection, decks,
+                                         engine::numberText(engine::countedOnceMore(storedNumber(kCountsSection, decks))));
 }

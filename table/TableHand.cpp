@@ -2,6 +2,7 @@
 
 #include "BaccTable.h"
 #include "Engine.h"
+#include "TableModel.h"
 
 #include "App.h"
 #include "Currency.h"
@@ -13,9 +14,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
+#include <optional>
 
 TableHand::TableHand(App& app, BaccTable& table) : app_(app), table_(table)
 {
@@ -113,58 +112,55 @@ bool TableHand::handleStripEvent(Strip strip, int16_t index, QEvent* event)
 
 // --- Bets after a hand ---------------------------------------------------------
 
-double TableHand::betUnits(int seat, int bet) const
-{
-    const auto* box = table_.betBox(static_cast<BaccTable::Bet>(bet), seat);
-    return engine::readNumber(box->digits().toStdString());
-}
-
-bool TableHand::isLosingBet(int seat, int bet) const
-{
-    if (betUnits(seat, bet) == 0)
-        return false;
-    const QString result = QString::fromStdString(app_.g.gLastResult[app_.g.gCurrentShoe]).toUpper();
-    if (result == QLatin1String("T"))
-        return false;  // a tie wins the Tie bet and leaves Banker and Player standing
-    switch (static_cast<BaccTable::Bet>(bet)) {
-    case BaccTable::Bet::Tie: return true;
-    case BaccTable::Bet::Banker: return result != QLatin1String("B");
-    case BaccTable::Bet::Player: return result != QLatin1String("P");
-    }
-    return false;
-}
-
-void TableHand::clearBet(int seat, int bet)
-{
-    const auto kind = static_cast<BaccTable::Bet>(bet);
-    table_.betAmount(kind, seat) = 0;
-    table_.betBox(kind, seat)->setDigits(QStringLiteral("0"));
-}
-
 void TableHand::clearLosingBets()
 {
+    auto& g = app_.g;
+    engine::clearLosingBets(g.money, g.gLastResult[g.gCurrentShoe]);
     for (int seat = 0; seat < 2; ++seat)
-        for (int bet = 0; bet < 3; ++bet)
-            if (isLosingBet(seat, bet))
-                clearBet(seat, bet);
+        for (engine::Bet bet : engine::kBets)
+            table_.showBetUnits(bet, seat);
 }
 
 void TableHand::replaceLosingBets()
 {
     auto& g = app_.g;
-    for (int seat = 0; seat < 2; ++seat) {
-        for (int bet = 0; bet < 3; ++bet) {
-            if (!isLosingBet(seat, bet))
-                continue;
-            const int32_t money = table_.betAmount(static_cast<BaccTable::Bet>(bet), seat);
-            if (table_.prcSufficientFunds(money, static_cast<int16_t>(seat))) {
-                g.money.gSeatTotal[seat] -= money;
-                table_.lblPlayerTotal[seat]->setText(platform::formatCurrency(g.money.gSeatTotal[seat]));
-            } else {
-                clearBet(seat, bet);
-            }
+    const std::vector<engine::SeatBet> uncovered = engine::replaceLosingBets(g.money, g.gLastResult[g.gCurrentShoe]);
+    for (int seat = 0; seat < 2; ++seat)
+        table_.showSeatMoney(seat);
+    for (const engine::SeatBet& bet : uncovered) {
+        table_.showNotEnoughMoney();
+        table_.showBetUnits(bet.bet, bet.seat);
+    }
+}
+
+std::vector<QLabel*> TableHand::seatResultLabels(int seat) const
+{
+    const auto& g = app_.g;
+    const BaccTable& t = table_;
+    std::vector<QLabel*> labels;
+    for (engine::Bet bet : {engine::Bet::Banker, engine::Bet::Player, engine::Bet::Tie}) {
+        const std::optional<engine::BetOutcome> outcome =
+            engine::seatBetOutcome(g.money, bet, seat, g.gLastResult[g.gCurrentShoe]);
+        if (!outcome || *outcome == engine::BetOutcome::Stands)
+            continue;  // no bet, or one that pushes: neither label
+        const bool wins = *outcome == engine::BetOutcome::Wins;
+        switch (bet) {
+        case engine::Bet::Banker: labels.push_back(wins ? t.lblBWin[seat] : t.lblBLose[seat]); break;
+        case engine::Bet::Player: labels.push_back(wins ? t.lblPWin[seat] : t.lblPLose[seat]); break;
+        case engine::Bet::Tie: labels.push_back(wins ? t.lblTWin[seat] : t.lblTLose[seat]); break;
         }
     }
+    return labels;
+}
+
+std::vector<QLabel*> TableHand::handResultLabels() const
+{
+    const std::string& result = app_.g.gLastResult[app_.g.gCurrentShoe];
+    if (engine::betOutcome(engine::Bet::Player, result) == engine::BetOutcome::Wins)
+        return {table_.WinP};
+    if (engine::betOutcome(engine::Bet::Banker, result) == engine::BetOutcome::Wins)
+        return {table_.WinB};
+    return {table_.TieResultP, table_.TieResultB};
 }
 
 std::array<QLabel*, 12> TableHand::chips(int s) const
@@ -173,17 +169,4 @@ std::array<QLabel*, 12> TableHand::chips(int s) const
     return {t.lblTBetInc0[s], t.lblTBetInc1[s], t.lblTBetInc2[s], t.lblTBetInc5[s],
             t.lblBBetInc0[s], t.lblBBetInc1[s], t.lblBBetInc2[s], t.lblBBetInc5[s],
             t.lblPBetInc0[s], t.lblPBetInc1[s], t.lblPBetInc2[s], t.lblPBetInc5[s]};
-}
-
-// --- Play statistics -------------------------------------------------------------
-
-void TableHand::addToCounter(const std::string& section, const std::string& key, int64_t amount)
-{
-    // The counters are 32-bit: one that reaches either end stays there.
-    constexpr double lo = std::numeric_limits<int32_t>::min();
-    constexpr double hi = std::numeric_limits<int32_t>::max();
-    const double stored = engine::readNumber(engine::fncGetPrivateProfileString(app_.g, section, key));
-    const auto old = static_cast<int64_t>(std::nearbyint(std::clamp(stored, lo, hi)));
-    const int64_t sum = std::clamp<int64_t>(old + amount, static_cast<int64_t>(lo), static_cast<int64_t>(hi));
-    engine::prcWritePrivateProfileString(app_.g, section, key, engine::numberText(static_cast<double>(sum)));
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 struct App;
 class BaccTable;
@@ -81,12 +82,14 @@ private:
     bool handleBackEvent(int16_t index, QEvent* event);
     void askForAdvice(int16_t index);
 
-    // Bets after a hand. bet: 0 Tie, 1 Banker, 2 Player.
-    bool isLosingBet(int seat, int bet) const;
+    // The bets after a hand: the losing ones off the table, or placed again
+    // before the next hand of a run.
     void clearLosingBets();
     void replaceLosingBets();
-    void clearBet(int seat, int bet);
-    double betUnits(int seat, int bet) const;
+    // The WIN and LOSE labels of a seat's bets for the hand's result, and the
+    // label (or the two tie labels) of the result itself.
+    std::vector<QLabel*> seatResultLabels(int seat) const;
+    std::vector<QLabel*> handResultLabels() const;
 
     void lockTable();
     void unlockAfterRun();
@@ -96,7 +99,7 @@ private:
     void showDealControls();
     std::array<QLabel*, 12> chips(int seat) const;
 
-    void addToCounter(const std::string& section, const std::string& key, int64_t amount);
+    double storedNumber(const std::string& section, const std::string& key) const;
     void pause(double seconds);
     void connectControls();
 

@@ -3,12 +3,12 @@
 #include "BaccTable.h"
 
 #include "Shape.h"
-#include "TableMoney.h"
 
 #include "App.h"
 #include "ErrorReport.h"
 #include "GameState.h"
 #include "MaskedEdit.h"
+#include "TableModel.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -173,19 +173,19 @@ void BaccTable::ResultsInvisible()
                 label->hide();
             for (Bet bet : {Bet::Tie, Bet::Banker, Bet::Player}) {
                 platform::MaskedEdit* box = betBox(bet, s);
-                if (!table::boxNumber(box->digits()))
+                const std::optional<int32_t> shown = unitsShown(bet, s);
+                if (!shown)
                     box->setDigits(QStringLiteral("0"));
-                if (*table::boxNumber(box->digits()) == 0) {
-                    // A box emptied or refused and not yet settled still has
-                    // its money on the table: it goes back to the seat.
-                    if (betAmount(bet, s) != 0) {
-                        app_.g.money.gSeatTotal[s] += betAmount(bet, s);
-                        showSeatMoney(s);
-                    }
-                    betAmount(bet, s) = 0;
-                    betValueLabel(bet, s)->setText(QStringLiteral("0"));
-                    betValueLabel(bet, s)->hide();
+                if (shown.value_or(0) != 0)
+                    continue;
+                // An entry emptied or set to 0 and not yet settled: the bet
+                // it stood for goes back to the seat with its money.
+                if (engine::units(money(), bet, s) != 0) {
+                    engine::returnBet(money(), bet, s);
+                    showSeatMoney(s);
                 }
+                betValueLabel(bet, s)->setText(QStringLiteral("0"));
+                betValueLabel(bet, s)->hide();
             }
         }
     });

@@ -47,7 +47,10 @@ TEST_F(DealFlow, RefusesTheFirstSeatThatBetsOnBothBankerAndPlayer)
     newShoe();
     bet(0, Bet::Banker, 2);
     bet(1, Bet::Banker, 3);
-    table->txtPlayerBet[1]->setDigits(QStringLiteral("1"));  // typed beside the Banker bet
+    // No bet leaves a seat on both sides; made by hand.
+    g.money.playerUnits[1] = 1;
+    g.money.gPlayerBetAmount[1] = 10;
+    g.money.gSeatTotal[1] -= 10;
     const auto next = g.gShoeNextPos[0];
 
     hand().duokkortos_Click(0);
@@ -94,6 +97,23 @@ TEST_F(DealFlow, SingleHandLocksTheTableUntilTheBlinkerEndsIt)
     EXPECT_TRUE(shown(table->duokkortos[0]));
     EXPECT_TRUE(table->txtPlayerBet[0]->isEnabled());
     EXPECT_FALSE(table->txtUnitValue->isEnabled()) << "the unit value changes only between shoes";
+}
+
+TEST_F(DealFlow, HandsBoxLeftAtZeroDealsOneHand)
+{
+    newShoe();
+    stack(kPlayerWins);
+    bet(0, Bet::Player, 2);
+    table->mskHandsAtaTime->setDigits(QStringLiteral("0"));  // as a refused entry leaves it
+    pressDeal(0);
+
+    EXPECT_EQ(g.gHandsDealt[0], 1);
+    EXPECT_EQ(hooks.drawnCards.size(), 1u);
+    EXPECT_TRUE(table->Timer1->isActive()) << "a single hand, which blinks";
+    EXPECT_TRUE(shown(table->WinP));
+    EXPECT_DOUBLE_EQ(g.money.gSeatWinnings[0], 20);
+    EXPECT_FALSE(t.messages.lastText().endsWith("hands have just been dealt"));
+    table->Timer1->stop();
 }
 
 TEST_F(DealFlow, RunReplacesLosingBetsUntilTheMoneyRunsOut)

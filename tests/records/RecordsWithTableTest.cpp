@@ -149,13 +149,19 @@ TEST_F(WithTableTest, TheEndOfAShoeListsTheUndealtCards)
     EXPECT_EQ(card->shpTBP.size(), hands.size());
 }
 
-TEST_F(WithTableTest, TheHooksReadTheUnitValueFromTheTable)
+TEST_F(WithTableTest, TheHooksGiveTheUnitValueInForce)
 {
+    t.writeIni("[Misc]\nUnitValue= 50\n");
     openTable();
+    EXPECT_EQ(hooks.unitValueText(), "50");
+    // An entry typed into the box is not in force until the box accepts it.
+    table->txtUnitValue->setDigits(QStringLiteral("255"));
+    EXPECT_EQ(hooks.unitValueText(), "50");
+    table->txtUnitValue_LostFocus();
+    EXPECT_EQ(hooks.unitValueText(), "50");
     table->txtUnitValue->setDigits(QStringLiteral("250"));
+    table->txtUnitValue_LostFocus();
     EXPECT_EQ(hooks.unitValueText(), "250");
-    table.reset();
-    EXPECT_EQ(hooks.unitValueText(), "0");
 }
 
 TEST_F(WithTableTest, StakeAndResetReachTheTable)
@@ -164,6 +170,7 @@ TEST_F(WithTableTest, StakeAndResetReachTheTable)
     openTable();
     g.money.gSeatTotal = {700, 2000};
     g.money.gBankerBetAmount[0] = 300;
+    g.money.bankerUnits[0] = 3;
     table->txtBankerBet[0]->setDigits(QStringLiteral("3"));
     table->txtBankerBetValue[0]->setText(QStringLiteral("$300"));
     table->txtBankerBetValue[0]->show();

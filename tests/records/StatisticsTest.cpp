@@ -77,6 +77,26 @@ TEST_F(StatisticsTest, StoredStatisticsAreShownAsStored)
     EXPECT_EQ(w.lblWinningsStat[1]->text(), "$35");
 }
 
+TEST_F(StatisticsTest, AStoredStakeTheEntryCannotShowCountsAsMissing)
+{
+    struct Case { const char* stored; const char* shown; };
+    const Case cases[] = {{"-500", "0"}, {" 123456789", "0"}, {" 2147483648", "0"}, {" 1000.5", "1000"},
+                          {" 99999999", "99999999"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        t.writeIni(QStringLiteral("[Player1Stats]\nStake=%1\n").arg(QLatin1String(c.stored)));
+        g.money.gSeatTotal = {0, 0};
+        frmStatistics& w = open();
+        EXPECT_EQ(w.mskSteak[0]->digits(), c.shown);
+        // The reset gives the seat the money it shows as its current money.
+        t.messages.queue(MsgResult::Ok);
+        w.cmdResetStats_Click();
+        EXPECT_EQ(w.lblCurrentMoney[0]->text(), money(g.money.gSeatTotal[0]));
+        EXPECT_EQ(g.money.gSeatTotal[0], QString::fromLatin1(c.shown).toDouble());
+        delete app.statistics;
+    }
+}
+
 TEST_F(StatisticsTest, WindowContents)
 {
     frmStatistics& w = open();

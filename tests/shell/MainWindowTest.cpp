@@ -301,9 +301,11 @@ TEST_F(MainWindow, ShutDownReturnsTheBetsOnTheTableToTheSeats)
     MDIForm1& form = mainWindow(QStringLiteral("[Player1Stats]\nStake= 1000\n"));
     BaccTable* table = app.baccTable;
     ASSERT_NE(table, nullptr);
-    table->txtUnitValue->setDigits(QStringLiteral("20"));
-    table->txtBankerBet[0]->setDigits(QStringLiteral("5"));
+    g.money.unitValue = 20;
+    g.money.bankerUnits[0] = 5;
+    g.money.gBankerBetAmount[0] = 100;
     g.money.gSeatTotal[0] = 900;
+    table->showBetUnits(BaccTable::Bet::Banker, 0);
     form.mnuExit->trigger();
     EXPECT_DOUBLE_EQ(g.money.gSeatTotal[0], 1000);
     EXPECT_EQ(table->txtBankerBet[0]->digits(), "0");

@@ -203,18 +203,38 @@ TEST_F(ChipBets, ChangedUnitValueReturnsTheStandingBetBeforeTheChip)
     EXPECT_EQ(g.money.gSeatTotal[0], 980);
 }
 
-TEST_F(ChipBets, RefusedUnitValueStillPricesTheChip)
+TEST_F(ChipBets, RefusedUnitValueNeverPricesAChip)
 {
-    table->txtUnitValue->setFocus();
-    table->txtUnitValue->setDigits("15");
-    click(table->lblBBetInc1[0]);
-    ASSERT_EQ(t.messages.shown().size(), 1u);
-    EXPECT_EQ(t.messages.shown()[0].text, "Must be in multiples of $10");
-    EXPECT_TRUE(table->txtUnitValue->hasFocus());
-    EXPECT_EQ(units(Bet::Banker, 0), "1");
-    EXPECT_EQ(amount(Bet::Banker, 0), 15);
-    EXPECT_EQ(g.money.gSeatTotal[0], 985);
-    EXPECT_TRUE(t.readIni().contains("UnitValue= 10"));
+    struct Case { Qt::MouseButton button; const char* refused; const char* message; const char* units; int32_t amount; double money; };
+    // 5 Banker units at $10, then an entry the unit-value box refuses, then one chip.
+    const Case cases[] = {
+        {Qt::LeftButton, "15", "Must be in multiples of $10", "6", 60, 940},
+        {Qt::RightButton, "9999", "Must be between $10 and $9990", "4", 40, 960},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        click(table->lblBBetInc5[0]);
+        ASSERT_EQ(g.money.gSeatTotal[0], 950);
+        t.messages.clear();
+        table->txtUnitValue->setFocus();
+        table->txtUnitValue->setDigits(QString::fromLatin1(c.refused));
+        click(table->lblBBetInc1[0], c.button);
+        ASSERT_EQ(t.messages.shown().size(), 1u);
+        EXPECT_EQ(t.messages.shown()[0].text, c.message);
+        EXPECT_TRUE(table->txtUnitValue->hasFocus());
+        EXPECT_EQ(table->txtUnitValue->digits(), c.refused) << "the entry stays for the user to mend";
+        // Priced at the unit value in force, which is the one stored.
+        EXPECT_EQ(units(Bet::Banker, 0), c.units);
+        EXPECT_EQ(amount(Bet::Banker, 0), c.amount);
+        EXPECT_EQ(g.money.gSeatTotal[0], c.money);
+        EXPECT_TRUE(t.readIni().contains("UnitValue= 10"));
+
+        // Given back, the bet returns exactly what it took.
+        table->txtUnitValue->setDigits("10");
+        table->prcReturnBets();
+        EXPECT_EQ(g.money.gSeatTotal[0], 1000);
+        table->txtsetfocus->setFocus();
+    }
 }
 
 TEST_F(ChipBets, ClearChipOnAnEmptiedBoxClearsWithoutLosingMoney)

@@ -159,6 +159,31 @@ TEST_F(TableLoad, SeatMoneyGeometryAndUnitValueFromTheFile)
     EXPECT_EQ(table->geometry().size(), QSize(750, 340));
 }
 
+TEST_F(TableLoad, StoredMoneyTheProgramCannotHoldOrShowCountsAsMissing)
+{
+    struct Case { const char* stake; const char* win; const char* unit; const char* unitShown; double money; };
+    const Case cases[] = {
+        {"2147483648", " 40", " 20", "20", 40},
+        {" 1e15", " 1e15", " 12.5", "0", 0},
+        {"-1e15", "-1e15", "-20", "0", 0},
+        {" 2147483647.5", " 0", " 99999", "0", 0},
+        {"-500", " 25.5", " 9999", "9999", 25.5},
+        {" 123456789", "-7", " 15", "15", -7},
+        {" 99999999", " 1e999", " 10", "10", 99999999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stake);
+        load(QStringLiteral("[Player1Stats]\nStake=%1\nWin=%2\n[Misc]\nUnitValue=%3\n")
+                 .arg(QLatin1String(c.stake), QLatin1String(c.win), QLatin1String(c.unit)));
+        EXPECT_TRUE(t.errors.reports.empty()) << "the table loads";
+        EXPECT_EQ(g.money.gSeatTotal[0], c.money);
+        EXPECT_EQ(table->lblPlayerTotal[0]->text(), money(c.money));
+        EXPECT_EQ(table->txtUnitValue->digits(), c.unitShown);
+        EXPECT_EQ(g.money.unitValue, QString::fromLatin1(c.unitShown).toInt()) << "what the box shows is in force";
+        dropTable();
+    }
+}
+
 TEST_F(TableLoad, StoredSizeOfZeroOrLessTakesTheLaidOutSize)
 {
     struct Case { const char* ini; QSize size; };
@@ -235,25 +260,26 @@ TEST_F(TableLoad, UnloadWritesGeometryThenReturnsTheBets)
     EXPECT_EQ(table->size(), QSize(721, 327));
 }
 
-TEST_F(TableLoad, ReturnBetsPaysTheUnitsAtTheUnitValueOfTheMoment)
+TEST_F(TableLoad, ReturnBetsGivesEachBetBackWithTheMoneyItTook)
 {
-    load(QStringLiteral("[Misc]\nUnitValue= 10\n"));
-    box(Bet::Banker, 0)->setDigits("5");
-    g.money.gBankerBetAmount[0] = 50;  // placed at $10
-    g.money.gSeatTotal[0] = 900;
-    box(Bet::Tie, 1)->setDigits("2");
-    box(Bet::Player, 1)->setDigits("3");
-    g.money.gTieBetAmount[1] = 20;
-    g.money.gPlayerBetAmount[1] = 30;
-    g.money.gSeatTotal[1] = 0;
+    loadOpenForBetting();
+    table->prcAddSub(1);
+    table->lblBBetInc5_Click(0);  // $50 at $10 a unit
+    table->lblTBetInc2_Click(1);
+    table->lblPBetInc2_Click(1);
+    table->lblPBetInc1_Click(1);
+    ASSERT_EQ(g.money.gSeatTotal[0], 950);
+    ASSERT_EQ(g.money.gSeatTotal[1], 950);
+    // A unit value typed and not accepted prices nothing that goes back.
+    table->txtUnitValue->setFocus();
     table->txtUnitValue->setDigits("20");
 
     table->prcReturnBets();
 
     EXPECT_EQ(g.money.gSeatTotal[0], 1000);
-    EXPECT_EQ(g.money.gSeatTotal[1], 100);
+    EXPECT_EQ(g.money.gSeatTotal[1], 1000);
     EXPECT_EQ(table->lblPlayerTotal[0]->text(), "$1,000");
-    EXPECT_EQ(table->lblPlayerTotal[1]->text(), "$100");
+    EXPECT_EQ(table->lblPlayerTotal[1]->text(), "$1,000");
     for (int s = 0; s < 2; ++s)
         for (Bet bet : {Bet::Tie, Bet::Banker, Bet::Player}) {
             EXPECT_EQ(units(bet, s), "0");
@@ -263,10 +289,12 @@ TEST_F(TableLoad, ReturnBetsPaysTheUnitsAtTheUnitValueOfTheMoment)
 
 TEST_F(TableLoad, ReturnBetsGivesAnUnfinishedEntryItsMoneyBack)
 {
-    load(QStringLiteral("[Misc]\nUnitValue= 10\n"));
-    box(Bet::Banker, 0)->setDigits("");
-    g.money.gBankerBetAmount[0] = 40;
-    g.money.gSeatTotal[0] = 60;
+    loadOpenForBetting(100);
+    table->prcAddSub(1);
+    table->lblBBetInc2_Click(0);
+    table->lblBBetInc2_Click(0);  // 4 units, $40
+    ASSERT_EQ(g.money.gSeatTotal[0], 60);
+    box(Bet::Banker, 0)->setDigits("");  // the entry being typed
     table->prcReturnBets();
     EXPECT_EQ(g.money.gSeatTotal[0], 100);
     EXPECT_EQ(units(Bet::Banker, 0), "0");

@@ -187,11 +187,12 @@ TEST_F(TableStatus, ResultsInvisibleStopsTheBlinkerAndSettlesEmptyBoxes)
     table->lblTBetInc2_Click(1);
     table->lblTBetInc1_Click(1);  // Tie "3"
     ASSERT_EQ(units(Bet::Tie, 1), "3");
-    // A Banker box emptied by the user, whose bet has not been settled yet.
+    table->lblBBetInc2_Click(1);
+    table->lblBBetInc2_Click(1);  // Banker "4", $40
+    // The Banker box emptied by the user, whose entry has not been settled yet.
     box(Bet::Banker, 1)->setDigits("");
-    g.money.gBankerBetAmount[1] = 40;
-    g.money.gSeatTotal[1] -= 40;
-    value(Bet::Banker, 1)->show();
+    ASSERT_TRUE(box(Bet::Banker, 1)->hasFocus());
+    ASSERT_EQ(g.money.gSeatTotal[1], 1000 - 30 - 40);
     BaccTable& b = *table;
     const std::vector<QWidget*> results{b.PTotal, b.BTotal, b.TieResultP, b.TieResultB, b.WinP, b.WinB,
                                         b.lblNaturalP, b.lblNaturalB, b.Label1, b.Label2, b.shpCardDealBG[0],
