@@ -32,9 +32,9 @@ double clampToInt32(double value)
     return std::clamp(value, lo, hi);
 }
 
-} // namespace
-
-int16_t& units(TableModel& model, Bet bet, int seat)
+// The fields of one bet, of a model that changes or of one that is read.
+template <typename Model>
+auto& unitsOf(Model& model, Bet bet, int seat)
 {
     switch (bet) {
     case Bet::Tie: return model.tieUnits.at(seat);
@@ -44,12 +44,8 @@ int16_t& units(TableModel& model, Bet bet, int seat)
     return model.playerUnits.at(seat);
 }
 
-int16_t units(const TableModel& model, Bet bet, int seat)
-{
-    return units(const_cast<TableModel&>(model), bet, seat);
-}
-
-int32_t& amount(TableModel& model, Bet bet, int seat)
+template <typename Model>
+auto& amountOf(Model& model, Bet bet, int seat)
 {
     switch (bet) {
     case Bet::Tie: return model.gTieBetAmount.at(seat);
@@ -59,10 +55,12 @@ int32_t& amount(TableModel& model, Bet bet, int seat)
     return model.gPlayerBetAmount.at(seat);
 }
 
-int32_t amount(const TableModel& model, Bet bet, int seat)
-{
-    return amount(const_cast<TableModel&>(model), bet, seat);
-}
+} // namespace
+
+int16_t& units(TableModel& model, Bet bet, int seat) { return unitsOf(model, bet, seat); }
+int16_t units(const TableModel& model, Bet bet, int seat) { return unitsOf(model, bet, seat); }
+int32_t& amount(TableModel& model, Bet bet, int seat) { return amountOf(model, bet, seat); }
+int32_t amount(const TableModel& model, Bet bet, int seat) { return amountOf(model, bet, seat); }
 
 int16_t maxUnits(Bet bet) { return bet == Bet::Tie ? 50 : 100; }
 

@@ -99,6 +99,27 @@ TEST_F(DealFlow, SingleHandLocksTheTableUntilTheBlinkerEndsIt)
     EXPECT_FALSE(table->txtUnitValue->isEnabled()) << "the unit value changes only between shoes";
 }
 
+TEST_F(DealFlow, DealWhileTheUnitValueBoxHoldsARefusedEntryPlaysAtTheValueInForce)
+{
+    newShoe();
+    stack(kBankerWins);
+    bet(0, Bet::Banker, 5);
+    table->txtUnitValue->setFocus();
+    table->txtUnitValue->setDigits(QStringLiteral("15"));
+    t.messages.clear();
+    pressDeal(0);
+
+    EXPECT_GE(countShown(t.messages, "Must be in multiples of $10"), 1);
+    EXPECT_EQ(g.gHandsDealt[0], 1);
+    EXPECT_DOUBLE_EQ(g.money.gSeatWinnings[0], 47.5) << "5 units at $10, paid 0.95 to 1";
+    EXPECT_EQ(ini("Player1Stats", "Turnover"), "50");
+    EXPECT_FALSE(table->txtUnitValue->isEnabled());
+    EXPECT_EQ(table->txtUnitValue->digits(), "10") << "the locked box shows the unit value the hand is played at";
+    table->Timer1->stop();
+    finishBlink();
+    EXPECT_EQ(amount(0, Bet::Banker), 50);
+}
+
 TEST_F(DealFlow, HandsBoxLeftAtZeroDealsOneHand)
 {
     newShoe();
