@@ -375,10 +375,17 @@ void BaccTable::showSeatWinnings(int seat)
 
 void BaccTable::showUnitValue() { txtUnitValue->setDigits(QString::number(money().unitValue)); }
 
+bool BaccTable::typedInto(const QWidget* box)
+{
+    // The window's focus widget, which stays while a message box or another
+    // window is active.
+    return box->window()->focusWidget() == box;
+}
+
 std::optional<int32_t> BaccTable::unitsShown(Bet bet, int seat) const
 {
     const platform::MaskedEdit* box = betBox(bet, seat);
-    if (box->hasFocus())
+    if (typedInto(box))
         return table::boxWhole(box->digits());
     return engine::units(money(), bet, seat);
 }

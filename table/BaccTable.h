@@ -192,6 +192,8 @@ public:
     // The units a bet box stands for: the player's entry while the box has the
     // focus, the bet's units otherwise. None for an entry without a digit.
     std::optional<int32_t> unitsShown(Bet bet, int seat) const;
+    // The box has the focus: what it holds may be an entry not yet settled.
+    static bool typedInto(const QWidget* box);
 
     // The window as it stands in the main window's area (its sub-window), or
     // the table itself before it has been placed there.

@@ -79,7 +79,7 @@ void BaccTable::betInc(Bet bet, int16_t Index, int16_t intMultiple)
     platform::withErrorReport(app_, rule.incLabel, [&] {
         platform::MaskedEdit* box = betBox(bet, Index);
         prcMarkCardTimersOn();
-        if (box->hasFocus()) {
+        if (typedInto(box)) {
             // No focus change will settle a number typed into this very box,
             // and the chip must not build on units nobody has paid for.
             if (table::boxNumber(box->digits())) {
