@@ -80,18 +80,10 @@ int main(int argc, char** argv)
     if (!decks || !shoes)
         return usageError("--decks and --shoes are required");
 
-    bench::QuietTable table;
-    engine::GameState state;
-    state.hooks = &table;
-    state.gDecksPerShoe.fill(static_cast<int16_t>(*decks));
-    state.shuffleSeed = seed;
-
-    constexpr int16_t kSlot = 1;
     bench::ShoeTotals totals;
     const auto started = std::chrono::steady_clock::now();
     try {
-        for (long long shoe = 0; shoe < *shoes; ++shoe)
-            bench::playShoe(state, kSlot, totals);
+        totals = bench::playShoes(static_cast<int16_t>(*decks), *shoes, seed);
     } catch (const engine::ProcedureError& error) {
         std::fprintf(stderr, "baccarat-simulate: error %d in %s: %s\n", error.number(), error.label().c_str(),
                      error.what());
@@ -101,11 +93,11 @@ int main(int argc, char** argv)
 
     std::printf("{\"decks\":%d,\"shoes\":%lld,\"hands\":%lld,\"banker_wins\":%lld,\"player_wins\":%lld,"
                 "\"ties\":%lld,\"player_naturals\":%lld,\"banker_naturals\":%lld,"
-                "\"banker_bet_net\":%s,\"player_bet_net\":%s,\"unit_value\":10,",
+                "\"banker_bet_net\":%s,\"player_bet_net\":%s,\"unit_value\":%s,",
                 *decks, *shoes, static_cast<long long>(totals.hands), static_cast<long long>(totals.bankerWins),
                 static_cast<long long>(totals.playerWins), static_cast<long long>(totals.ties),
                 static_cast<long long>(totals.playerNaturals), static_cast<long long>(totals.bankerNaturals),
-                money(totals.bankerBetNet).c_str(), money(totals.playerBetNet).c_str());
+                money(totals.bankerBetNet).c_str(), money(totals.playerBetNet).c_str(), money(bench::kUnitValue).c_str());
     if (seed)
         std::printf("\"seed\":%llu,", static_cast<unsigned long long>(*seed));
     std::printf("\"seconds\":%.6f,\"hands_per_second\":%.0f}\n", seconds,

@@ -1,8 +1,11 @@
 #pragma once
-// Card identity on the hot paths: names and suits as views, no allocation.
+// Card identity: what a card's id says of it, and the line of the dealt-card list.
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace engine::card {
@@ -11,9 +14,9 @@ inline constexpr std::array<std::string_view, 13> kNames = {
     "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "Jack", "Queen", "King"};
 inline constexpr std::array<std::string_view, 4> kSuits = {"Spade", "Club", "Diamond", "Heart"};
 
-inline constexpr int kLineWidth = 21;
-inline constexpr int kNameWidth = 13;   // name, blank and suit
-inline constexpr int kMarkerStart = 14; // after one more blank
+inline constexpr size_t kLineWidth = 21;
+inline constexpr size_t kNameWidth = 13;    // name, blank and suit
+inline constexpr size_t kMarkerStart = 14;  // after one more blank
 
 inline constexpr std::string_view name(int16_t rank)
 {
@@ -32,31 +35,20 @@ inline constexpr int16_t pictureNumber(int16_t id)
     return static_cast<int16_t>(id - (id / 52) * 52 + 1);
 }
 
-inline constexpr int16_t point(int16_t rank)
+// The 21 characters of a dealt-card line: name, blank and suit at the left
+// (at most 13), the marker from the 15th on. A suit outside 0..3 is left out.
+inline std::string dealtCardLine(int16_t rank, int suit, std::string_view marker)
 {
-    return rank <= 9 ? rank : int16_t{0};
-}
-
-// Writes the 21 characters of a dealt-card line into out.
-inline void formatLine(char* out, int16_t rank, int suit, std::string_view marker)
-{
-    for (int i = 0; i < kLineWidth; ++i)
-        out[i] = ' ';
-    std::string_view label = name(rank);
-    size_t at = 0;
-    for (char c : label)
-        out[at++] = c;
+    std::string label(name(rank));
     if (suit >= 0 && suit < 4) {
-        out[at++] = ' ';
-        for (char c : kSuits[static_cast<size_t>(suit)]) {
-            if (at >= static_cast<size_t>(kNameWidth))
-                break;
-            out[at++] = c;
-        }
+        label += ' ';
+        label += kSuits[static_cast<size_t>(suit)];
     }
+    std::string line(kLineWidth, ' ');
+    line.replace(0, std::min(label.size(), kNameWidth), label, 0, kNameWidth);
     marker = marker.substr(0, kLineWidth - kMarkerStart);
-    for (size_t i = 0; i < marker.size(); ++i)
-        out[kMarkerStart + i] = marker[i];
+    line.replace(kMarkerStart, marker.size(), marker);
+    return line;
 }
 
 } // namespace engine::card

@@ -42,10 +42,7 @@ std::string DealtCardLine(GameState& state, int16_t id, const std::string& marke
 {
     const auto rank = static_cast<int16_t>(id % 13 + 1);
     const std::string suit = CardSuite(state, id);  // sets gLastSuit, as every tallying caller needs
-    std::string line(card::kLineWidth, ' ');
-    const int suitIndex = suit.empty() ? -1 : card::suitIndex(id);
-    card::formatLine(line.data(), rank, suitIndex, marker);
-    return line;
+    return card::dealtCardLine(rank, suit.empty() ? -1 : card::suitIndex(id), marker);
 }
 
 } // namespace engine

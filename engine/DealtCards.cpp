@@ -3,23 +3,17 @@
 #include "CardIdentity.h"
 #include "ProcedureReport.h"
 
-#include <string>
-
 namespace engine::detail {
 
 void listAndTally(GameState& state, int16_t id, int16_t rank, std::string_view marker)
 {
-    // One line buffer reused for every card keeps the deal free of allocations.
-    thread_local std::string line(card::kLineWidth, ' ');
-    line.resize(card::kLineWidth);
-
+    // Naming the card sets gLastSuit, from which the tally takes its column.
     const int suit = card::suitIndex(id);
     if (suit >= 0 && suit < 4)
         state.gLastSuit = static_cast<int16_t>(suit + 1);
-    card::formatLine(line.data(), rank, suit, marker);
 
     EngineHooks& hooks = *state.hooks;
-    hooks.addListLine(line);
+    hooks.addListLine(card::dealtCardLine(rank, suit, marker));
     hooks.showListLine(hooks.listCount() - 1);
 
     if (rank < 1 || rank > 13 || state.gLastSuit < 1 || state.gLastSuit > 4)

@@ -2,57 +2,71 @@
 // The fixed drawing rules of punto banco, as pure functions.
 
 #include <array>
-#include <cstdint>
+#include <cstddef>
 
 namespace engine::rules {
 
-// Sum of points, less 10 when above 9 (arithmetic, not a branch on the cards).
+// A card's point: its rank when the rank is 9 or less; 10 and the faces
+// count nothing.
+inline constexpr int point(int rank)
+{
+    return rank <= 9 ? rank : 0;
+}
+
+// A total is the sum of the points less 10 when above 9.
 inline constexpr int addPoints(int total, int point)
 {
     const int sum = total + point;
-    return sum - 10 * (sum > 9);
+    return sum > 9 ? sum - 10 : sum;
 }
 
-inline constexpr bool isNatural(int total) { return static_cast<unsigned>(total - 8) <= 1; }
+inline constexpr bool isNatural(int twoCardTotal)
+{
+    return twoCardTotal == 8 || twoCardTotal == 9;
+}
 
-inline constexpr bool playerDraws(int playerTotal) { return playerTotal <= 5; }
+// Both sides on 6 or 7 (no natural): neither takes a card.
+inline constexpr bool bothStand(int playerTwoCards, int bankerTwoCards)
+{
+    return (playerTwoCards == 6 || playerTwoCards == 7) && (bankerTwoCards == 6 || bankerTwoCards == 7);
+}
+
+inline constexpr bool playerDraws(int playerTwoCards)
+{
+    return playerTwoCards <= 5;
+}
 
 namespace detail {
-// Bit c of row b: the Banker's two-card total b draws in column c, where
-// column 0 is a Player who stood and column 1 + p3 a Player who drew p3.
-inline constexpr std::array<uint16_t, 10> kBankerDraws = [] {
-    std::array<uint16_t, 10> rows{};
-    for (int b = 0; b <= 9; ++b) {
-        for (int column = 0; column <= 10; ++column) {
-            const int p3 = column - 1;
-            bool draws = false;
-            if (column == 0)
-                draws = b <= 5;
-            else if (b <= 2)
-                draws = true;
-            else if (b == 3)
-                draws = p3 != 8;
-            else if (b == 4)
-                draws = p3 >= 2 && p3 <= 7;
-            else if (b == 5)
-                draws = p3 >= 4 && p3 <= 7;
-            else if (b == 6)
-                draws = p3 == 6 || p3 == 7;
-            if (draws)
-                rows[static_cast<size_t>(b)] |= static_cast<uint16_t>(1u << column);
-        }
-    }
-    return rows;
-}();
+inline constexpr bool D = true;   // draws
+inline constexpr bool S = false;  // stands
+
+// The Banker's drawing table. A row for each Banker two-card total 0 to 7;
+// the first column for a Player who stood, then one for each point of the
+// Player's third card.
+inline constexpr std::array<std::array<bool, 11>, 8> kBankerDraws = {{
+    //        Player    Player's third card
+    //        stood     0  1  2  3  4  5  6  7  8  9
+    /* 0 */ {{  D,      D, D, D, D, D, D, D, D, D, D }},
+    /* 1 */ {{  D,      D, D, D, D, D, D, D, D, D, D }},
+    /* 2 */ {{  D,      D, D, D, D, D, D, D, D, D, D }},
+    /* 3 */ {{  D,      D, D, D, D, D, D, D, D, S, D }},
+    /* 4 */ {{  D,      S, S, D, D, D, D, D, D, S, S }},
+    /* 5 */ {{  D,      S, S, S, S, D, D, D, D, S, S }},
+    /* 6 */ {{  S,      S, S, S, S, S, S, D, D, S, S }},
+    /* 7 */ {{  S,      S, S, S, S, S, S, S, S, S, S }},
+}};
 } // namespace detail
 
-// Whether the Banker draws on its two-card total (0..9), given whether the
-// Player drew and, if so, the point of the Player's third card. Naturals and
-// two standing sides are settled before this is asked.
-inline constexpr bool bankerDraws(int banker, bool playerDrew, int p3)
+// Whether the Banker draws on its two-card total, given whether the Player
+// drew and, if so, the point of the Player's third card. Naturals and two
+// standing sides are settled before this is asked; the Banker on 8 or 9
+// stands.
+inline constexpr bool bankerDraws(int bankerTwoCards, bool playerDrew, int playerThirdPoint)
 {
-    const unsigned column = (static_cast<unsigned>(p3) + 1) & (0u - playerDrew);  // a mask, not a branch
-    return (detail::kBankerDraws[static_cast<size_t>(banker)] >> column) & 1u;
+    const int column = playerDrew ? 1 + playerThirdPoint : 0;
+    if (bankerTwoCards < 0 || bankerTwoCards > 7 || column < 0 || column > 10)
+        return false;
+    return detail::kBankerDraws[static_cast<size_t>(bankerTwoCards)][static_cast<size_t>(column)];
 }
 
 // How a hand ends, from the two-card totals and the points of the next two
@@ -69,16 +83,29 @@ struct HandOutcome {
 inline constexpr HandOutcome handOutcome(int playerTwoCards, int bankerTwoCards, int fifth, int sixth)
 {
     HandOutcome hand;
-    hand.playerNatural = isNatural(playerTwoCards);
-    hand.bankerNatural = isNatural(bankerTwoCards);
-    const bool bothStand = playerTwoCards >= 6 && bankerTwoCards >= 6;  // 6 or 7, no natural
-    const bool drawing = !(hand.playerNatural || hand.bankerNatural || bothStand);
-    hand.playerDrew = drawing && playerDraws(playerTwoCards);
-    const int p3 = hand.playerDrew ? fifth : 0;
-    hand.bankerDrew = drawing && bankerDraws(bankerTwoCards, hand.playerDrew, p3);
-    const int bankerThird = hand.playerDrew ? sixth : fifth;
-    hand.playerTotal = addPoints(playerTwoCards, p3);
-    hand.bankerTotal = addPoints(bankerTwoCards, hand.bankerDrew ? bankerThird : 0);
+    hand.playerTotal = playerTwoCards;
+    hand.bankerTotal = bankerTwoCards;
+
+    if (isNatural(playerTwoCards) || isNatural(bankerTwoCards)) {
+        hand.playerNatural = isNatural(playerTwoCards);
+        hand.bankerNatural = isNatural(bankerTwoCards);
+        return hand;
+    }
+    if (bothStand(playerTwoCards, bankerTwoCards))
+        return hand;
+
+    int playerThirdPoint = 0;
+    int bankerThird = fifth;
+    if (playerDraws(playerTwoCards)) {
+        hand.playerDrew = true;
+        playerThirdPoint = fifth;
+        hand.playerTotal = addPoints(playerTwoCards, playerThirdPoint);
+        bankerThird = sixth;
+    }
+    if (bankerDraws(bankerTwoCards, hand.playerDrew, playerThirdPoint)) {
+        hand.bankerDrew = true;
+        hand.bankerTotal = addPoints(bankerTwoCards, bankerThird);
+    }
     return hand;
 }
 

@@ -22,7 +22,7 @@ std::string DealtCardLine(GameState& state, int16_t id, const std::string& marke
 // --- Dealing one hand and settling one seat ---------------------------------
 void ZNEW_DealHand(GameState& state, int16_t shoe);
 // Bets in units; seat is the seat number (1 or 2). The unit value is read
-// through state.hooks->unitValue() for every amount.
+// through state.hooks->unitValue() at every settlement.
 void ManualShoe(GameState& state, double playerBet, double bankerBet, double tieBet, int16_t seat);
 
 // --- Settings file ------------------------------------------------------------

@@ -31,41 +31,16 @@ public:
 
     // The event loop. pumpEvents runs it once; waitForEvents runs it, waiting
     // at most maxWaitMs for something to happen, so a pause uses no core.
+    // Hooks without an event loop (tools, benchmarks) leave them doing nothing.
     virtual void pumpEvents() {}
     virtual void waitForEvents(uint32_t maxWaitMs) { (void)maxWaitMs; pumpEvents(); }
-    // False for hooks with no event loop (tools, benchmarks): the shuffle then
-    // leaves out its pumpEvents calls, which would do nothing.
-    virtual bool hasEventLoop() const { return true; }
 
     // The system's millisecond tick count (a 32-bit counter that wraps).
     virtual uint32_t tickCount() const;
 
-    // The text of the table's unit-value box, read afresh for every amount.
-    virtual std::string unitValueText() const { return "0"; }
-
-    // The unit value as a number, which is what the settlement reads for
-    // every amount: the number of unitValueText(), its parse kept for the
-    // last text seen, or the fixed value of a table that has no box.
-    double unitValue() const { return unitValueFixed_ ? fixedUnitValue_ : unitValueFromText(); }
-    bool hasFixedUnitValue() const { return unitValueFixed_; }
-
-protected:
-    // For tables without a unit-value box (tools, benchmarks): every read
-    // gives this value, without a call.
-    void fixUnitValue(double value)
-    {
-        fixedUnitValue_ = value;
-        unitValueFixed_ = true;
-    }
-
-private:
-    double unitValueFromText() const;
-
-    bool unitValueFixed_ = false;
-    double fixedUnitValue_ = 0;
-    mutable std::string unitTextSeen_;
-    mutable double unitValueSeen_ = 0;
-    mutable bool unitSeen_ = false;
+    // The number in the table's unit-value box, read afresh for every amount
+    // the settlement works out.
+    virtual double unitValue() const { return 0; }
 };
 
 // A hooks object that does nothing; the state uses it until a window layer

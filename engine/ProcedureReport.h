@@ -25,30 +25,20 @@ inline int errorNumberOf(const std::exception& error)
     return 5;      // invalid procedure call
 }
 
-// Inside a handler: passes on the error in flight under label, or unchanged
-// when an inner procedure has already reported it (or it is no std::exception).
-[[noreturn, gnu::cold, gnu::noinline]] inline void rethrowUnderLabel(const char* label)
+// Runs body; an unexpected error leaves it under label, while one that an
+// inner procedure has already reported (or one that is no std::exception)
+// passes on unchanged.
+template <typename Body>
+decltype(auto) withProcedureReport(const char* label, Body&& body)
 {
     try {
-        throw;
+        return std::forward<Body>(body)();
     } catch (const ProcedureError& error) {
         if (!error.label().empty())
             throw;
         throw ProcedureError(label, error.what(), error.number());
     } catch (const std::exception& error) {
         throw ProcedureError(label, error.what(), errorNumberOf(error));
-    }
-}
-
-// The handler is one call, so that the procedure's usual path keeps a small
-// frame (a full handler here costs every call its saved registers).
-template <typename Body>
-decltype(auto) withProcedureReport(const char* label, Body&& body)
-{
-    try {
-        return std::forward<Body>(body)();
-    } catch (...) {
-        rethrowUnderLabel(label);
     }
 }
 

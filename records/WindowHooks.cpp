@@ -76,7 +76,7 @@ uint32_t WindowHooks::tickCount() const
 }
 
 // The unit value in force, never an entry the unit-value box is refusing.
-std::string WindowHooks::unitValueText() const
+double WindowHooks::unitValue() const
 {
-    return std::to_string(app_.g.money.unitValue);
+    return app_.g.money.unitValue;
 }

@@ -22,7 +22,7 @@ public:
     void pumpEvents() override;
     void waitForEvents(uint32_t maxWaitMs) override;
     uint32_t tickCount() const override;
-    std::string unitValueText() const override;
+    double unitValue() const override;
 
 private:
     App& app_;

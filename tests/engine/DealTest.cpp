@@ -1,13 +1,16 @@
 // Dealing one hand: the drawing rules, the record, the listing and the cut card.
 
 #include "ConstructedShoe.h"
+#include "DrawingRules.h"
 #include "Engine.h"
 #include "ReportOf.h"
 #include "RecordingHooks.h"
+#include "RuleCard.h"
 
 #include <gtest/gtest.h>
 
 using namespace engine;
+using enginetest::bankerDrawsByTheCard;
 using enginetest::cardId;
 using enginetest::layShoe;
 using enginetest::pointRank;
@@ -16,20 +19,25 @@ using enginetest::reportOf;
 
 namespace {
 
-// The Banker's rule as the rule card prints it. Rows: the Banker's two-card
-// total 0 to 7. First column: the Player stood; then the Player's third-card
-// point 0 to 9. D draws, S stands.
-constexpr const char* kBankerCard[8] = {
-    "D DDDDDDDDDD", "D DDDDDDDDDD", "D DDDDDDDDDD", "D DDDDDDDDSD",
-    "D SSDDDDDDSS", "D SSSSDDDDSS", "S SSSSSSDDSS", "S SSSSSSSSSS",
-};
-
 struct DealFixture : ::testing::Test {
     GameState state;
     RecordingHooks hooks{&state};
 
     void SetUp() override { state.hooks = &hooks; }
 };
+
+// Every cell, including those the deal never asks (6 and 7 against a Player
+// who stood: both stand before the table is read).
+TEST(DrawingRules, TheBankersTableIsTheRuleCard)
+{
+    for (int banker = 0; banker <= 7; ++banker) {
+        EXPECT_EQ(rules::bankerDraws(banker, false, 0), bankerDrawsByTheCard(banker, false, 0)) << banker << " stood";
+        for (int p3 = 0; p3 <= 9; ++p3)
+            EXPECT_EQ(rules::bankerDraws(banker, true, p3), bankerDrawsByTheCard(banker, true, p3)) << banker << " " << p3;
+    }
+    EXPECT_FALSE(rules::bankerDraws(8, false, 0));
+    EXPECT_FALSE(rules::bankerDraws(9, true, 5));
+}
 
 TEST_F(DealFixture, DrawingRulesOverEveryTwoCardTotalAndThirdCard)
 {
@@ -44,7 +52,7 @@ TEST_F(DealFixture, DrawingRulesOverEveryTwoCardTotalAndThirdCard)
                 const int b3 = (player + 2 * banker + p3) % 10;
                 const bool natural = player >= 8 || banker >= 8;
                 const bool playerDraws = !natural && player <= 5;
-                const bool bankerDraws = !natural && kBankerCard[banker < 8 ? banker : 7][playerDraws ? 2 + p3 : 0] == 'D';
+                const bool bankerDraws = !natural && bankerDrawsByTheCard(banker, playerDraws, p3);
 
                 const int16_t p3Card = cardId(pointRank(p3, banker), 3);
                 const int16_t b3Card = cardId(pointRank(b3, player), 2, 1);
@@ -234,151 +242,77 @@ TEST_F(DealFixture, DealingPastTheTablesIsReportedUnderTheDealsLabel)
     EXPECT_EQ(reportOf([&] { ZNEW_DealHand(state, 1); }), "ZNEW_DealHand 9");
 }
 
-} // namespace
-
-namespace {
-
-// Everything the deal records for a hand of slot 1.
+// Everything the deal records for a hand of a slot.
 struct HandRecord {
     std::vector<int> fields;
     std::string result;
     bool operator==(const HandRecord&) const = default;
 };
 
-HandRecord recordOf(const GameState& state)
+HandRecord recordOf(const GameState& state, size_t s)
 {
-    const size_t s = 1;
     return {{state.gPlayerCard1Number[s], state.gPlayerCard1Rank[s], state.gPlayerCard2Number[s],
              state.gPlayerCard2Rank[s], state.gPlayerCard3Number[s], state.gPlayerCard3Rank[s],
              state.gBankerCard1Number[s], state.gBankerCard1Rank[s], state.gBankerCard2Number[s],
              state.gBankerCard2Rank[s], state.gBankerCard3Number[s], state.gBankerCard3Rank[s],
              state.gPlayerTwoCardTotal[s], state.gBankerTwoCardTotal[s], state.gPlayerHandTotal[s],
              state.gBankerHandTotal[s], state.gPlayerNatural[s], state.gBankerNatural[s], state.gPlayerDrew3[s],
-             state.gBankerDrew3[s], state.gShoeNextPos[s]},
+             state.gBankerDrew3[s], state.gShoeNextPos[s], state.gShoeLastHand[s], state.gShoeEnded[s]},
             state.gLastResult[s]};
 }
 
-// Hands of four, five and six cards, and what follows them in the shoe.
-const std::vector<int16_t> kHands[] = {
-    {cardId(8), cardId(9), cardId(10), cardId(13)},                        // naturals: four cards
-    {cardId(6), cardId(5), cardId(10), cardId(10), cardId(3)},             // the Banker alone draws
-    {cardId(2), cardId(4), cardId(10), cardId(10), cardId(12)},            // the Player alone draws
-    {cardId(5, 1), cardId(1, 2), cardId(10), cardId(10), cardId(7, 3), cardId(4, 1)},  // both draw
-};
-
-} // namespace
-
-// The usual hand and one at the very end of the order or beside ids outside
-// the tables are dealt alike: only the cards a hand takes need to be there.
-TEST_F(DealFixture, AHandBesideTheEndOrOddIdsDealsAsInTheMiddle)
+// Only the cards a hand takes need to be there; a hand that would read past
+// the order, or an id outside the rank table, is reported before anything of
+// it is written or listed.
+TEST_F(DealFixture, OnlyTheCardsAHandTakesNeedToBeThere)
 {
-    for (const auto& hand : kHands) {
-        SCOPED_TRACE(testing::PrintToString(hand));
-        layShoe(state, 1, hand);
-        ZNEW_DealHand(state, 1);
-        HandRecord expected = recordOf(state);
-        const int used = expected.fields.back();
-
-        // The hand at position 10 of an order that ends where the hand does.
-        layShoe(state, 1, std::vector<int16_t>(10, cardId(13)));
-        state.gShoeOrder[1].resize(10);
-        state.gShoeOrder[1].insert(state.gShoeOrder[1].end(), hand.begin(), hand.begin() + used);
-        state.gShoeNextPos[1] = 10;
-        ZNEW_DealHand(state, 1);
-        HandRecord atTheEnd = recordOf(state);
-        atTheEnd.fields.back() -= 10;
-        EXPECT_EQ(atTheEnd, expected) << "at the end of the order";
-
-        // Untaken positions holding ids outside the rank table, or negative.
-        for (const int16_t odd : {int16_t{416}, int16_t{-1}, int16_t{INT16_MAX}}) {
-            std::vector<int16_t> ids(hand.begin(), hand.begin() + used);
-            ids.resize(6, odd);
-            layShoe(state, 1, ids);
-            ZNEW_DealHand(state, 1);
-            EXPECT_EQ(recordOf(state), expected) << "beside id " << odd;
-        }
-    }
-}
-
-TEST_F(DealFixture, IdsBeyondEightDecksGiveTheirPictures)
-{
-    // Ten decks: ids from 416 on, as the 9th and 10th decks hold them.
-    const std::vector<int16_t> hand = {cardId(5, 1, 8), cardId(1, 2, 9), cardId(10, 0, 8), cardId(10, 3, 9),
-                                       cardId(7, 3, 9), cardId(4, 1, 8)};
-    layShoe(state, 1, hand, 10);
-    ZNEW_DealHand(state, 1);
-    const HandRecord beyond = recordOf(state);
-
-    std::vector<int16_t> firstDeck;
-    for (int16_t id : hand)
-        firstDeck.push_back(static_cast<int16_t>(id % 52));
-    layShoe(state, 1, firstDeck, 10);
-    ZNEW_DealHand(state, 1);
-    EXPECT_EQ(beyond, recordOf(state));
-    EXPECT_EQ(state.gPlayerCard1Number[1], 18);  // 5 of clubs
-}
-
-TEST_F(DealFixture, AThirdCardThatIsNotThereIsReported)
-{
-    const std::vector<int16_t> bothDraw = kHands[3];
+    const int16_t bad = 416;  // outside an eight-deck rank table
     struct Case {
         const char* name;
-        size_t keep;       // positions left in the order
-        int16_t fifth, sixth;
-        int16_t next = 0;  // the position dealt from
+        std::vector<int16_t> ids;  // the whole order, dealt from position 0
+        int16_t next;
+        int dealt;  // cards the hand takes; 0 when it is reported
     };
+    const std::vector<int16_t> naturals = {cardId(8), cardId(9), cardId(10), cardId(13)};
+    const std::vector<int16_t> bankerAlone = {cardId(6), cardId(5), cardId(10), cardId(10), cardId(3)};
+    const std::vector<int16_t> bothDraw = {cardId(5, 1), cardId(1, 2), cardId(10), cardId(10), cardId(7, 3), cardId(4, 1)};
+    auto plus = [](std::vector<int16_t> ids, std::initializer_list<int16_t> more) {
+        ids.insert(ids.end(), more);
+        return ids;
+    };
+    auto first = [](const std::vector<int16_t>& ids, size_t n) { return std::vector<int16_t>(ids.begin(), ids.begin() + n); };
     const Case cases[] = {
-        {"the sixth past the end", 5, bothDraw[4], bothDraw[5]},
-        {"the fifth past the end", 4, bothDraw[4], bothDraw[5]},
-        {"the sixth outside the rank table", 6, bothDraw[4], 416},
-        {"the fifth negative", 6, -1, bothDraw[5]},
-        {"a next position before the first", 6, bothDraw[4], bothDraw[5], -1},
+        {"four cards, the order ending with them", naturals, 0, 4},
+        {"four cards, odd ids after them", plus(naturals, {bad, -1}), 0, 4},
+        {"the Banker's third as the fifth, the order ending there", bankerAlone, 0, 5},
+        {"six cards, the order ending with them", bothDraw, 0, 6},
+        {"the fourth past the end", first(naturals, 3), 0, 0},
+        {"the fifth past the end", first(bothDraw, 4), 0, 0},
+        {"the sixth past the end", first(bothDraw, 5), 0, 0},
+        {"the sixth outside the rank table", plus(first(bothDraw, 5), {bad}), 0, 0},
+        {"the fifth negative", plus(first(bothDraw, 4), {-1, bothDraw[5]}), 0, 0},
+        {"the first outside the rank table", plus({bad}, {cardId(9), cardId(10), cardId(13)}), 0, 0},
+        {"a next position before the first", bothDraw, -1, 0},
     };
+    prcClearCardsDealtCount(state);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<int16_t> ids(bothDraw.begin(), bothDraw.begin() + 4);
-        ids.push_back(c.fifth);
-        ids.push_back(c.sixth);
-        layShoe(state, 1, ids);
-        state.gShoeOrder[1].resize(c.keep);
-        state.gShoeNextPos[1] = c.next;
-        const HandRecord before = recordOf(state);
-        EXPECT_EQ(reportOf([&] { ZNEW_DealHand(state, 1); }), "ZNEW_DealHand 9");
-        EXPECT_EQ(recordOf(state), before) << "nothing of the hand is written";
-    }
-}
-
-// Ranks outside 1..13 in a rank table set by hand count as nothing and are
-// recorded as they stand, wherever in the hand they are.
-TEST_F(DealFixture, OddRanksCountAsNothing)
-{
-    // 5 v 1, then 7 and 4: both draw. Six ids, so each rank is one card's.
-    const std::vector<int16_t> bothDraw = {cardId(5, 1), cardId(1, 2), cardId(10, 0), cardId(10, 3), cardId(7, 3), cardId(4, 1)};
-    for (size_t place = 0; place < bothDraw.size(); ++place) {
-        for (const int16_t odd : {int16_t{0}, int16_t{16}, int16_t{-3}, int16_t{INT16_MAX}}) {
-            SCOPED_TRACE(testing::Message() << "card " << place << " of rank " << odd);
-            layShoe(state, 1, bothDraw);
-            ZNEW_DealHand(state, 1);
-            HandRecord expected = recordOf(state);
-
-            // The same hand with the card's rank made odd and its point taken
-            // out by a ten in its place.
-            std::vector<int16_t> withTen = bothDraw;
-            withTen[place] = cardId(10, 2);
-            layShoe(state, 1, withTen);
-            ZNEW_DealHand(state, 1);
-            const HandRecord withoutPoint = recordOf(state);
-
-            layShoe(state, 1, bothDraw);
-            state.gShoeRank[1][static_cast<size_t>(bothDraw[place])] = odd;
-            ZNEW_DealHand(state, 1);
-            const HandRecord oddRank = recordOf(state);
-
-            HandRecord want = withoutPoint;
-            const size_t pictureField[] = {0, 6, 2, 8, 4, 10};
-            want.fields[pictureField[place]] = expected.fields[pictureField[place]];
-            want.fields[pictureField[place] + 1] = odd;
-            EXPECT_EQ(oddRank, want);
+        layShoe(state, 0, {});
+        state.gShoeOrder[0] = c.ids;
+        state.gShoeNextPos[0] = c.next;
+        hooks.list.clear();
+        const HandRecord before = recordOf(state, 0);
+        const std::string report = reportOf([&] { ZNEW_DealHand(state, 0); });
+        if (c.dealt == 0) {
+            EXPECT_EQ(report, "ZNEW_DealHand 9");
+            EXPECT_EQ(recordOf(state, 0), before) << "nothing of the hand is written";
+            EXPECT_TRUE(hooks.list.empty()) << "nor listed";
+        } else {
+            EXPECT_EQ(report, "no error");
+            EXPECT_EQ(state.gShoeNextPos[0], c.dealt);
+            EXPECT_EQ(hooks.list.size(), static_cast<size_t>(c.dealt));
         }
     }
 }
+
+} // namespace

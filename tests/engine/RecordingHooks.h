@@ -28,7 +28,7 @@ public:
     std::vector<int16_t> drawnMarkCards;
     int pumps = 0;
 
-    std::string unitValue = "10";
+    double unit = 10;  // the number in the unit-value box
     mutable int unitReads = 0;
 
     // The fake clock: each wait moves it by the time asked (or by waitStep
@@ -75,10 +75,10 @@ public:
     }
     uint32_t tickCount() const override { return clock; }
 
-    std::string unitValueText() const override
+    double unitValue() const override
     {
         ++unitReads;
-        return unitValue;
+        return unit;
     }
 
 private:

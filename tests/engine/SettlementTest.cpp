@@ -28,30 +28,30 @@ TEST_F(SettlementFixture, TheFirstSeatsCases)
     struct Case {
         const char* result;
         double P, B, T;
-        const char* unit;
+        double unit;
         double win, loss;
         std::optional<int32_t> units;
     };
     const Case cases[] = {
-        {"B", 0, 5, 0, "10", 47.5, 0, 5},          // a Banker win counts the bet in units, 0.95 in money
-        {"B", 3, 0, 2, "10", 0, 50, -5},
-        {"P", 4, 0, 1, "10", 40, 10, 3},
-        {"P", 0, 6, 0, "20", 0, 120, -6},
-        {"T", 0, 10, 0, "10", 0, 0, 0},            // a tie leaves the other bets: 0, not empty
-        {"T", 0, 10, 2, "10", 160, 0, 16},
-        {"T", 3, 0, 0, "9990", 0, 0, 0},
-        {"B", 0, 0, 4, "10", 0, 40, -4},           // only a Tie bet, and it loses
-        {"b", 0, 2, 0, "10", 19, 0, 2},            // the result is compared without regard to case
-        {"p", 0, 2, 1, "10", 0, 30, -3},
-        {"B", 0, 3, 0, "10", 3 * 0.95 * 10, 0, 3},  // bet x 0.95 x unit in that order: not quite 28.5
-        {"B", 0, 0, 0, "10", 0, 0, std::nullopt},  // no bet: no units at all
-        {"P", 0, 0, 0, "10", 0, 0, std::nullopt},
-        {"B", 0, 1, 0, "0", 0, 0, 1},              // no unit value yet
+        {"B", 0, 5, 0, 10, 47.5, 0, 5},          // a Banker win counts the bet in units, 0.95 in money
+        {"B", 3, 0, 2, 10, 0, 50, -5},
+        {"P", 4, 0, 1, 10, 40, 10, 3},
+        {"P", 0, 6, 0, 20, 0, 120, -6},
+        {"T", 0, 10, 0, 10, 0, 0, 0},            // a tie leaves the other bets: 0, not empty
+        {"T", 0, 10, 2, 10, 160, 0, 16},
+        {"T", 3, 0, 0, 9990, 0, 0, 0},
+        {"B", 0, 0, 4, 10, 0, 40, -4},           // only a Tie bet, and it loses
+        {"b", 0, 2, 0, 10, 19, 0, 2},            // the result is compared without regard to case
+        {"p", 0, 2, 1, 10, 0, 30, -3},
+        {"B", 0, 3, 0, 10, 3 * 0.95 * 10, 0, 3},  // bet x 0.95 x unit in that order: not quite 28.5
+        {"B", 0, 0, 0, 10, 0, 0, std::nullopt},  // no bet: no units at all
+        {"P", 0, 0, 0, 10, 0, 0, std::nullopt},
+        {"B", 0, 1, 0, 0, 0, 0, 1},              // no unit value yet
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.result << " P" << c.P << " B" << c.B << " T" << c.T << " U" << c.unit);
         state.gLastResult[0] = c.result;
-        hooks.unitValue = c.unit;
+        hooks.unit = c.unit;
         state.gHandUnits[0] = 123;
         hooks.drawnMarkCards.clear();
         ManualShoe(state, c.P, c.B, c.T, 1);
@@ -79,53 +79,15 @@ TEST_F(SettlementFixture, TheSecondSeatLeavesTheUnitsAndTheMarkingCardAlone)
     EXPECT_DOUBLE_EQ(state.gHandLoss, 0);
 }
 
-TEST_F(SettlementFixture, TheUnitValueIsReadAfreshForEveryAmount)
+TEST_F(SettlementFixture, TheUnitValueIsReadAtEverySettlement)
 {
     state.gLastResult[0] = "B";
     ManualShoe(state, 0, 2, 1, 1);
-    EXPECT_EQ(hooks.unitReads, 2) << "the Banker win and the Tie loss";
-    hooks.unitValue = "30";
+    EXPECT_EQ(hooks.unitReads, 1);
+    hooks.unit = 30;
     ManualShoe(state, 0, 2, 1, 2);
     EXPECT_DOUBLE_EQ(state.gHandWin, 57);
     EXPECT_DOUBLE_EQ(state.gHandLoss, 30);
-}
-
-// A table without a unit-value box, as the tools have.
-struct FixedUnitTable : RecordingHooks {
-    explicit FixedUnitTable(double unit) { fixUnitValue(unit); }
-};
-
-TEST(SettlementUnitValue, AFixedValueSettlesAsTheSameTextDoesWithoutReadingIt)
-{
-    struct Case {
-        const char* result;
-        double P, B, T;
-    };
-    const Case cases[] = {
-        {"B", 0, 5, 0}, {"B", 3, 0, 2}, {"P", 4, 0, 1}, {"P", 0, 6, 0}, {"T", 0, 10, 2},
-        {"t", 1, 1, 1}, {"", 0, 2, 1},  {"BP", 2, 0, 0}, {"b", 0, 7, 3}, {"P", 0, 0, 0},
-    };
-    for (const double unit : {10.0, 25.0, 0.5}) {
-        GameState byText, byValue;
-        RecordingHooks text{&byText};
-        text.unitValue = unit == 0.5 ? "0.5" : std::to_string(static_cast<int>(unit));
-        FixedUnitTable fixed(unit);
-        byText.hooks = &text;
-        byValue.hooks = &fixed;
-        for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.result << " P" << c.P << " B" << c.B << " T" << c.T << " U" << unit);
-            for (int16_t seat : {1, 2}) {
-                byText.gLastResult[0] = byValue.gLastResult[0] = c.result;
-                ManualShoe(byText, c.P, c.B, c.T, seat);
-                ManualShoe(byValue, c.P, c.B, c.T, seat);
-                EXPECT_EQ(byValue.gHandWin, byText.gHandWin);
-                EXPECT_EQ(byValue.gHandLoss, byText.gHandLoss);
-                EXPECT_EQ(byValue.gHandUnits[0], byText.gHandUnits[0]);
-            }
-        }
-        EXPECT_EQ(fixed.unitReads, 0);
-        EXPECT_EQ(fixed.drawnMarkCards, text.drawnMarkCards);
-    }
 }
 
 TEST_F(SettlementFixture, SettlesTheTablesShoeWhicheverSlotWasDealt)
@@ -141,7 +103,7 @@ TEST_F(SettlementFixture, SettlesTheTablesShoeWhicheverSlotWasDealt)
 // Hooks whose every window call fails.
 struct FailingHooks : RecordingHooks {
     void pumpEvents() override { throw std::runtime_error("window gone"); }
-    std::string unitValueText() const override { throw std::length_error("too long"); }
+    double unitValue() const override { throw std::length_error("too long"); }
     void addListLine(const std::string&) override { throw ProcedureError("frmCardsDealt lstCardsDealt", "inner", 13); }
 };
 

@@ -94,7 +94,7 @@ struct ShuffleFixture : ::testing::Test {
     // Seeds the next shuffle so that the card at position 0 has the rank.
     void seedForFirstRank(int16_t slot, int rank)
     {
-        for (uint64_t seed = 1;; ++seed) {
+        for (uint64_t seed = 1; seed <= 10000; ++seed) {
             GameState probe;
             probe.gDecksPerShoe = state.gDecksPerShoe;
             probe.shuffleSeed = seed;
@@ -105,6 +105,7 @@ struct ShuffleFixture : ::testing::Test {
                 return;
             }
         }
+        FAIL() << "no shuffle starts with rank " << rank;
     }
 
     int tallyTotal() const

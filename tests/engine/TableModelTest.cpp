@@ -332,7 +332,7 @@ TEST(Settlement, EveryCaseOfASeatFromTheDealtResult)
     };
     struct ModelUnits : EngineHooks {
         const TableModel* model = nullptr;
-        std::string unitValueText() const override { return std::to_string(model->unitValue); }
+        double unitValue() const override { return model->unitValue; }
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.result << " P" << c.P << " B" << c.B << " T" << c.T);

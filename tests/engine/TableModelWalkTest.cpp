@@ -21,7 +21,7 @@ namespace {
 // The settlement reads the unit value in force.
 struct ModelTable : EngineHooks {
     const TableModel* model = nullptr;
-    std::string unitValueText() const override { return std::to_string(model->unitValue); }
+    double unitValue() const override { return model->unitValue; }
 };
 
 struct Tally {

@@ -65,7 +65,7 @@ public:
             throw std::runtime_error("the program waits for ever");
     }
     uint32_t tickCount() const override { return now; }
-    std::string unitValueText() const override { return std::to_string(app->g.money.unitValue); }
+    double unitValue() const override { return app->g.money.unitValue; }
 
 private:
     BaccTable* table() const { return app->baccTable; }

@@ -153,15 +153,15 @@ TEST_F(WithTableTest, TheHooksGiveTheUnitValueInForce)
 {
     t.writeIni("[Misc]\nUnitValue= 50\n");
     openTable();
-    EXPECT_EQ(hooks.unitValueText(), "50");
+    EXPECT_EQ(hooks.unitValue(), 50);
     // An entry typed into the box is not in force until the box accepts it.
     table->txtUnitValue->setDigits(QStringLiteral("255"));
-    EXPECT_EQ(hooks.unitValueText(), "50");
+    EXPECT_EQ(hooks.unitValue(), 50);
     table->txtUnitValue_LostFocus();
-    EXPECT_EQ(hooks.unitValueText(), "50");
+    EXPECT_EQ(hooks.unitValue(), 50);
     table->txtUnitValue->setDigits(QStringLiteral("250"));
     table->txtUnitValue_LostFocus();
-    EXPECT_EQ(hooks.unitValueText(), "250");
+    EXPECT_EQ(hooks.unitValue(), 250);
 }
 
 TEST_F(WithTableTest, StakeAndResetReachTheTable)
