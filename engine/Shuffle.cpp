@@ -87,9 +87,11 @@ void shuffleSlot(GameState& state, int16_t s)
     EngineHooks& hooks = *state.hooks;
 
     // 8. The rank table, and every id in the order, not yet taken.
+    int16_t rank = 1;  // 1 to 13, then 1 again
     for (size_t id = 0; id < cards; ++id) {
         order[id] = static_cast<int16_t>(id);
-        ranks[id] = static_cast<int16_t>(id % 13 + 1);
+        ranks[id] = rank;
+        rank = rank == 13 ? int16_t{1} : static_cast<int16_t>(rank + 1);
         hooks.pumpEvents();
     }
 
