@@ -20,15 +20,21 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -ne 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "setup: these packages are missing and need root to install: ${missing[*]}" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-if [ "$(id -u)" -ne 0 ]; then
-  echo "setup: these packages are missing and need root to install: ${missing[*]}" >&2
-  exit 1
+# The window tests show money in the en_US locale.
+if ! locale -a 2>/dev/null | grep -qix 'en_US\.utf-\?8'; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "setup: the en_US.UTF-8 locale is missing and needs root to generate" >&2
+    exit 1
+  fi
+  localedef -i en_US -f UTF-8 en_US.UTF-8
 fi
-
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -q
-apt-get install -y -q --no-install-recommends "${missing[@]}"

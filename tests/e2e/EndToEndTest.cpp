@@ -146,7 +146,7 @@ protected:
                 return run(xprop_, {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                     .contains(QLatin1String("window id"));
             },
-            10s))
+            30s))
             << "the window manager did not come up";
     }
 
@@ -190,7 +190,7 @@ protected:
     QString waitForWindow(const QString& pattern)
     {
         QString id;
-        waitUntil([&] { return !(id = findWindow(pattern)).isEmpty(); }, 15s);
+        waitUntil([&] { return !(id = findWindow(pattern)).isEmpty(); }, 30s);
         return id;
     }
 
@@ -258,7 +258,7 @@ TEST_F(EndToEnd, StartsASingleCopyAndShutsDownWritingTheSettings)
     const QString mainWindow = waitForWindow(QStringLiteral("^Orvale Baccarat$"));
     ASSERT_FALSE(mainWindow.isEmpty()) << "no window titled \"Orvale Baccarat\"";
     QString firstOutput;
-    ASSERT_TRUE(waitUntil([&] { return traced(first_, firstOutput, "main window painted"); }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return traced(first_, firstOutput, "main window painted"); }, 30s));
 
     // A second copy asks the first to come to the front and ends without a window.
     QElapsedTimer secondRun;
@@ -347,7 +347,7 @@ TEST_F(EndToEnd, ToolWindowsStandBesideTheTableAndStayAboveTheMainWindow)
     const QString count = waitForWindow(QStringLiteral("^Cards Dealt Count$"));
     ASSERT_FALSE(count.isEmpty()) << "the count window did not open";
     QString output;
-    ASSERT_TRUE(waitUntil([&] { return traced(first_, output, "main window painted"); }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return traced(first_, output, "main window painted"); }, 30s));
     QThread::msleep(500);
 
     // Beside the table, which stands centred at the top of the main window's

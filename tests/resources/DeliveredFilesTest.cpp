@@ -95,6 +95,8 @@ TEST(SettingsFile, HoldsTheFirstStartValuesInTheProgramsNumberForm)
         // The count and list windows open beside the table, clear of the menus.
         {"frmCardsDealtCount/Top", "1200"}, {"frmCardsDealtCount/Left", "0"},
         {"frmCardsDealt/Top", "1200"},      {"frmCardsDealt/Left", "2250"},
+        // The statistics window opens over the table, not over the menu bar.
+        {"frmStatistics/Top", "2400"},      {"frmStatistics/Left", "6000"},
     };
     EXPECT_EQ(values, expected);
     // Numbers are written the way the program writes them: a blank before a non-negative one.
