@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "ReportOf.h"
 #include "RecordingHooks.h"
+#include "ShuffleRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 using namespace engine;
 using enginetest::RecordingHooks;
 using enginetest::reportOf;
+using engine::ShuffleRandom;
 
 namespace {
 
@@ -78,6 +80,27 @@ TEST(DealtCardTally, IsEmptyUntilTheFirstShuffleAndThenNamesEveryRank)
         EXPECT_EQ(state.gCardsDealtCount[r]->name, fncCardName(static_cast<int16_t>(r + 1)));
         EXPECT_EQ(state.gCardsDealtCount[r]->suits, (std::array<int16_t, 4>{}));
     }
+}
+
+TEST(ShuffleRandom, DrawsBelowABoundWithoutBias)
+{
+    // Below 3 x 2^30, 32 bits times the bound give every third draw two
+    // inputs and the others one: without the rejection half the draws would
+    // be multiples of 3, not a third.
+    ShuffleRandom random(5);
+    constexpr uint32_t kBound = 0xC0000000u;
+    constexpr int kDraws = 30000;
+    int multiplesOfThree = 0;
+    for (int i = 0; i < kDraws; ++i) {
+        const uint32_t draw = random.below(kBound);
+        ASSERT_LT(draw, kBound);
+        multiplesOfThree += draw % 3 == 0;
+    }
+    EXPECT_NEAR(multiplesOfThree, kDraws / 3, 400);  // about five standard errors
+
+    for (uint32_t bound : {1u, 2u, 52u, 416u})
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_LT(random.below(bound), bound);
 }
 
 struct ShuffleFixture : ::testing::Test {
