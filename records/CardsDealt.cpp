@@ -7,6 +7,7 @@
 #include "KeepOnTop.h"
 #include "MDIForm1.h"
 #include "RecordsHost.h"
+#include "SettingsKeys.h"
 #include "ToolWindow.h"
 #include "Twips.h"
 
@@ -41,8 +42,7 @@ constexpr int kNameWidth = 5;
 constexpr int kSuitColumns[4] = {5, 8, 11, 14};  // 0-based places of the four counts
 constexpr int kSmallestLegiblePixels = 9;
 
-const char* const kOptionsSection = "Card Options";
-const char* const kMiscSection = "Misc";
+namespace settings = engine::settings;
 
 // A small window of its own floating above the main window: title bar,
 // fixed size, white.
@@ -83,7 +83,7 @@ QCheckBox* makeKeepOnTop(QWidget* window, int left, int top, int width, int heig
 // value stays as it was read.
 void applyStoredKeepOnTop(App& app, QWidget* window, QCheckBox* box, const char* key)
 {
-    const bool onTop = engine::readOne(engine::fncGetPrivateProfileString(app.g, kMiscSection, key));
+    const bool onTop = engine::readOne(engine::fncGetPrivateProfileString(app.g, settings::kMisc, key));
     box->setChecked(onTop);
     platform::setKeepOnTop(window, onTop);
 }
@@ -92,7 +92,7 @@ void keepOnTopClicked(App& app, QWidget* window, QCheckBox* box, const char* key
 {
     const bool onTop = box->isChecked();
     platform::setKeepOnTop(window, onTop);
-    engine::prcWritePrivateProfileString(app.g, kMiscSection, key, engine::switchText(onTop));
+    engine::prcWritePrivateProfileString(app.g, settings::kMisc, key, engine::switchText(onTop));
 }
 
 // The named font, made smaller only as far as needed for the widest line
@@ -150,8 +150,8 @@ void frmCardsDealt::Form_Load()
 {
     platform::withErrorReport(app_, QStringLiteral("frmCardsDealt_Form_Load"), [&] {
         lstCardsDealt->clear();
-        records::restorePosition(app_, this, "frmCardsDealt");
-        applyStoredKeepOnTop(app_, this, chkOnTop, "CardsDealtOnTop");
+        records::restorePosition(app_, this, settings::kCardsDealtWindow);
+        applyStoredKeepOnTop(app_, this, chkOnTop, settings::kCardsDealtOnTop);
     });
 }
 
@@ -159,9 +159,9 @@ void frmCardsDealt::Form_Unload(bool& Cancel)
 {
     platform::withErrorReport(app_, QStringLiteral("frmCardsDealt_Unload"), [&] {
         records::releaseMenuAndButton(app_, &MDIForm1::mnuShowCardsDealt, QStringLiteral("CardsDealt"));
-        engine::prcWritePrivateProfileString(app_.g, kOptionsSection, "Show Cards Dealt",
+        engine::prcWritePrivateProfileString(app_.g, settings::kCardOptions, settings::kShowCardsDealt,
                                              engine::flagText(false));
-        records::storePosition(app_, this, "frmCardsDealt");
+        records::storePosition(app_, this, settings::kCardsDealtWindow);
         hide();
         Cancel = true;
     });
@@ -170,7 +170,7 @@ void frmCardsDealt::Form_Unload(bool& Cancel)
 void frmCardsDealt::chkOnTop_Click()
 {
     platform::withErrorReport(app_, QStringLiteral("chkOnTop_Click"), [&] {
-        keepOnTopClicked(app_, this, chkOnTop, "CardsDealtOnTop");
+        keepOnTopClicked(app_, this, chkOnTop, settings::kCardsDealtOnTop);
     });
 }
 
@@ -234,8 +234,8 @@ frmCardsDealtCount::~frmCardsDealtCount()
 void frmCardsDealtCount::Form_Load()
 {
     platform::withErrorReport(app_, QStringLiteral("frmCardsDealtCount_Form_Load"), [&] {
-        records::restorePosition(app_, this, "frmCardsDealtCount");
-        applyStoredKeepOnTop(app_, this, chkOnTop, "CardsDealtCountOnTop");
+        records::restorePosition(app_, this, settings::kCardsDealtCountWindow);
+        applyStoredKeepOnTop(app_, this, chkOnTop, settings::kCardsDealtCountOnTop);
     });
 }
 
@@ -244,9 +244,9 @@ void frmCardsDealtCount::Form_Unload()
     platform::withErrorReport(app_, QStringLiteral("frmCardsDealtCount_Unload"), [&] {
         records::releaseMenuAndButton(app_, &MDIForm1::mnuShowCardsDealtCount,
                                       QStringLiteral("CardsDealtCount"));
-        engine::prcWritePrivateProfileString(app_.g, kOptionsSection, "Show Cards Dealt Count",
+        engine::prcWritePrivateProfileString(app_.g, settings::kCardOptions, settings::kShowCardsDealtCount,
                                              engine::flagText(false));
-        records::storePosition(app_, this, "frmCardsDealtCount");
+        records::storePosition(app_, this, settings::kCardsDealtCountWindow);
         app_.g.gShowCardsDealtCount = false;
         // The window is on its way out; the next rebuild makes a new one.
         if (app_.cardsDealtCount == this)
@@ -257,7 +257,7 @@ void frmCardsDealtCount::Form_Unload()
 void frmCardsDealtCount::chkOnTop_Click()
 {
     platform::withErrorReport(app_, QStringLiteral("frmCardsDealtCount_chkOnTop_Click"), [&] {
-        keepOnTopClicked(app_, this, chkOnTop, "CardsDealtCountOnTop");
+        keepOnTopClicked(app_, this, chkOnTop, settings::kCardsDealtCountOnTop);
     });
 }
 

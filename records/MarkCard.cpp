@@ -10,6 +10,7 @@
 #include "MarkCardView.h"
 #include "PreciseTimer.h"
 #include "RecordsHost.h"
+#include "SettingsKeys.h"
 #include "ToolWindow.h"
 #include "Twips.h"
 
@@ -28,6 +29,7 @@
 using platform::toTwips;
 using platform::twips;
 using platform::twipsRect;
+namespace settings = engine::settings;
 
 namespace {
 
@@ -161,15 +163,15 @@ int16_t MarkCard::cardIndex() const
 void MarkCard::Form_Load()
 {
     platform::withErrorReport(app_, QStringLiteral("MarkCard_Form_Load"), [&] {
-        const std::string section = "frmMarkCard" + std::to_string(app_.g.gNewMarkCardIndex);
+        const std::string section = settings::markCardWindow(app_.g.gNewMarkCardIndex);
         records::TwipsGeometry at = records::windowGeometry(this);
-        at.top = records::readTwips(app_, section, "Top");
+        at.top = records::readTwips(app_, section, settings::kTop);
         records::setWindowGeometry(this, at);
-        at.left = records::readTwips(app_, section, "Left");
+        at.left = records::readTwips(app_, section, settings::kLeft);
         records::setWindowGeometry(this, at);
-        at.height = std::max(0, records::readTwips(app_, section, "Height"));
+        at.height = std::max(0, records::readTwips(app_, section, settings::kHeight));
         records::setWindowGeometry(this, at);
-        at.width = std::max(0, records::readTwips(app_, section, "Width"));
+        at.width = std::max(0, records::readTwips(app_, section, settings::kWidth));
         records::setWindowGeometry(this, at);
 
         if (QWidget* tableWindow = records::tableWindow(app_)) {
@@ -214,12 +216,12 @@ void MarkCard::Form_Unload()
         Timer1->stop();
         const int16_t index = cardIndex();
         if (index >= 0) {
-            const std::string section = "frmMarkCard" + std::to_string(index);
+            const std::string section = settings::markCardWindow(index);
             const records::TwipsGeometry at = records::windowGeometry(this);
-            records::writeTwips(app_, section, "Top", at.top);
-            records::writeTwips(app_, section, "Left", at.left);
-            records::writeTwips(app_, section, "Height", at.height);
-            records::writeTwips(app_, section, "Width", at.width);
+            records::writeTwips(app_, section, settings::kTop, at.top);
+            records::writeTwips(app_, section, settings::kLeft, at.left);
+            records::writeTwips(app_, section, settings::kHeight, at.height);
+            records::writeTwips(app_, section, settings::kWidth, at.width);
         }
         RemoveCardViewForm(app_, this);
     });

@@ -15,6 +15,7 @@
 #include "MaskedEntry.h"
 #include "MessageService.h"
 #include "RecordsHost.h"
+#include "SettingsKeys.h"
 #include "TableModel.h"
 #include "ToolWindow.h"
 #include "Twips.h"
@@ -29,15 +30,11 @@ using platform::twipsRect;
 namespace {
 
 const QString kCaption = QStringLiteral("                    S  T  A  T  I  S  T  I  C  S");
-const char* const kCountsSection = "ShoesHandsPlayed";
-const char* const kDeckKeys[5] = {"Decks 1", "Decks 2", "Decks 4", "Decks 6", "Decks 8"};
+namespace settings = engine::settings;
+// The shoes played, shown by deck count in this order.
+constexpr int kDeckCounts[5] = {1, 2, 4, 6, 8};
 const QString kStakeRange = QStringLiteral("Stake Money must be 0 to $10,000,000");
 const QString kStakeBelowTotal = QStringLiteral("Cannot reduce stake money below player's total");
-
-std::string seatSection(int seat)
-{
-    return "Player" + std::to_string(seat + 1) + "Stats";
-}
 
 double storedNumber(App& app, const std::string& section, const char* key)
 {
@@ -47,7 +44,7 @@ double storedNumber(App& app, const std::string& section, const char* key)
 // The stake as the table's load reads it: one the entry cannot show is none.
 int32_t storedStake(App& app, const std::string& section)
 {
-    return engine::storedStake(storedNumber(app, section, "Stake"));
+    return engine::storedStake(storedNumber(app, section, settings::kStake));
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height,
@@ -152,7 +149,7 @@ frmStatistics::~frmStatistics()
 void frmStatistics::Form_Load()
 {
     platform::setKeepOnTop(this, true);
-    records::restorePosition(app_, this, "frmStatistics");
+    records::restorePosition(app_, this, settings::kStatisticsWindow);
     prcStatisticsRefresh(app_);
 }
 
@@ -160,7 +157,7 @@ void frmStatistics::Form_Unload()
 {
     platform::withErrorReport(app_, QStringLiteral("frmStatistics_Form_Unload"), [&] {
         unloaded_ = true;
-        records::storePosition(app_, this, "frmStatistics");
+        records::storePosition(app_, this, settings::kStatisticsWindow);
         records::releaseMenuAndButton(app_, &MDIForm1::mnuStatistics, QStringLiteral("Statistics"));
     });
 }
@@ -214,7 +211,7 @@ void frmStatistics::mskSteak_Validate(int16_t Index, bool& Cancel)
         case engine::StakeRefusal::OutOfRange: refuse(kStakeRange); return;
         case engine::StakeRefusal::BelowSeatMoney: refuse(kStakeBelowTotal); return;
         }
-        engine::prcWritePrivateProfileString(g, seatSection(Index), "Stake", engine::numberText(*amount));
+        engine::prcWritePrivateProfileString(g, settings::seatStats(Index), settings::kStake, engine::numberText(*amount));
         if (app_.baccTable)
             app_.baccTable->showSeatMoney(Index);
         lblCurrentMoney[Index]->setText(platform::formatCurrency(engine::currentMoney(g.money, Index)));
@@ -236,19 +233,19 @@ void frmStatistics::cmdResetStats_Click()
         const QString zeroMoney = platform::formatCurrency(0);
 
         lblHandsPlayed->setText(QStringLiteral("0"));
-        engine::prcWritePrivateProfileString(g, kCountsSection, "Hands", zero);
+        engine::prcWritePrivateProfileString(g, settings::kShoesHandsPlayed, settings::kHands, zero);
         for (int i = 0; i < 5; ++i) {
             lblShoesPlayedDecks[i]->setText(QStringLiteral("0"));
-            engine::prcWritePrivateProfileString(g, kCountsSection, kDeckKeys[i], zero);
+            engine::prcWritePrivateProfileString(g, settings::kShoesHandsPlayed, settings::decksPlayed(kDeckCounts[i]), zero);
         }
 
         for (int seat = 0; seat < 2; ++seat) {
-            const std::string section = seatSection(seat);
+            const std::string section = settings::seatStats(seat);
             lblCurrentMoney[seat]->setText(platform::formatCurrency(storedStake(app_, section)));
             lblWinningsStat[seat]->setText(zeroMoney);
-            engine::prcWritePrivateProfileString(g, section, "Win", zero);
+            engine::prcWritePrivateProfileString(g, section, settings::kWin, zero);
             lblTurnover[seat]->setText(zeroMoney);
-            engine::prcWritePrivateProfileString(g, section, "Turnover", zero);
+            engine::prcWritePrivateProfileString(g, section, settings::kTurnover, zero);
 
             // The bets leave the table without going back: the seat starts
             // again with its stake as its money.
@@ -275,17 +272,17 @@ void prcStatisticsRefresh(App& app)
             window = new frmStatistics(app, app.mdiForm1);  // its load refreshes it
         engine::GameState& g = app.g;
         window->lblHandsPlayed->setText(
-            QString::fromStdString(engine::fncGetPrivateProfileString(g, kCountsSection, "Hands")));
+            QString::fromStdString(engine::fncGetPrivateProfileString(g, settings::kShoesHandsPlayed, settings::kHands)));
         for (int i = 0; i < 5; ++i)
             window->lblShoesPlayedDecks[i]->setText(
-                QString::fromStdString(engine::fncGetPrivateProfileString(g, kCountsSection, kDeckKeys[i])));
+                QString::fromStdString(engine::fncGetPrivateProfileString(g, settings::kShoesHandsPlayed, settings::decksPlayed(kDeckCounts[i]))));
         for (int seat = 0; seat < 2; ++seat) {
-            const std::string section = seatSection(seat);
+            const std::string section = settings::seatStats(seat);
             window->mskSteak[seat]->setDigits(platform::formatCurrency(storedStake(app, section)));
-            window->lblWinningsStat[seat]->setText(platform::formatCurrency(storedNumber(app, section, "Win")));
+            window->lblWinningsStat[seat]->setText(platform::formatCurrency(storedNumber(app, section, settings::kWin)));
             window->lblCurrentMoney[seat]->setText(platform::formatCurrency(engine::currentMoney(g.money, seat)));
             window->lblTurnover[seat]->setText(
-                platform::formatCurrency(storedNumber(app, section, "Turnover")));
+                platform::formatCurrency(storedNumber(app, section, settings::kTurnover)));
         }
     });
 }

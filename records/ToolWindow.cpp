@@ -4,6 +4,7 @@
 #include "Engine.h"
 #include "MDIForm1.h"
 #include "RecordsHost.h"
+#include "SettingsKeys.h"
 #include "Twips.h"
 
 #include <QWidget>
@@ -51,15 +52,15 @@ void showAgainAboveOwner(QWidget* window)
 
 void restorePosition(App& app, QWidget* window, const std::string& section)
 {
-    setWindowTop(window, readTwips(app, section, "Top"));
-    setWindowLeft(window, readTwips(app, section, "Left"));
+    setWindowTop(window, readTwips(app, section, engine::settings::kTop));
+    setWindowLeft(window, readTwips(app, section, engine::settings::kLeft));
 }
 
 void storePosition(App& app, QWidget* window, const std::string& section)
 {
     const TwipsGeometry at = windowGeometry(window);
-    writeTwips(app, section, "Top", at.top);
-    writeTwips(app, section, "Left", at.left);
+    writeTwips(app, section, engine::settings::kTop, at.top);
+    writeTwips(app, section, engine::settings::kLeft, at.left);
 }
 
 } // namespace records

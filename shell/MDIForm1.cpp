@@ -15,6 +15,7 @@
 #include "Options.h"
 #include "Plauk.h"
 #include "ProgramEnd.h"
+#include "SettingsKeys.h"
 #include "StartupTrace.h"
 #include "ToolWindow.h"
 #include "Twips.h"
@@ -34,6 +35,7 @@
 
 using platform::toTwips;
 using platform::twips;
+namespace settings = engine::settings;
 
 namespace {
 
@@ -268,7 +270,7 @@ void MDIForm1::MDIForm_Load()
 void MDIForm1::chooseToolbar()
 {
     const bool small =
-        !engine::readNotFalse(engine::fncGetPrivateProfileString(app_.g, "Options", "Large Buttons"));
+        !engine::readNotFalse(engine::fncGetPrivateProfileString(app_.g, settings::kOptions, settings::kLargeButtons));
     mnuLargeButtons->setChecked(!small);
     tlbrMDIForm1->setEnabled(!small);
     tlbrMDIForm1->setVisible(!small);
@@ -368,9 +370,9 @@ void MDIForm1::MDIForm_Unload(int16_t& Cancel)
     platform::withErrorReport(app_, QStringLiteral("MDIForm1_Unload"), [&] {
         const QRect frame = frameGeometry();
         const std::pair<const char*, int> keys[] = {
-            {"Top", frame.y()}, {"Left", frame.x()}, {"Height", frame.height()}, {"Width", frame.width()}};
+            {settings::kTop, frame.y()}, {settings::kLeft, frame.x()}, {settings::kHeight, frame.height()}, {settings::kWidth, frame.width()}};
         for (const auto& [key, pixels] : keys)
-            engine::prcWritePrivateProfileString(app_.g, "MDIForm1", key, engine::numberText(toTwips(pixels)));
+            engine::prcWritePrivateProfileString(app_.g, settings::kMainWindow, key, engine::numberText(toTwips(pixels)));
 
         if (app_.cardsDealt)
             app_.cardsDealt->close();

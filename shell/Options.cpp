@@ -12,6 +12,7 @@
 #include "MDIForm1.h"
 #include "MessageService.h"
 #include "OptionsWindows.h"
+#include "SettingsKeys.h"
 #include "Statistics.h"
 #include "TableHand.h"
 
@@ -42,6 +43,7 @@ struct OptionSpec {
 namespace {
 
 using GS = engine::GameState;
+namespace settings = engine::settings;
 
 // Every check-mark option, in the order start-up reads them.
 enum OptionId { Learn, CardFaceUp, CardValues, CardsDealt, CardsDealtCount, ShowScore, ShowNaturals,
@@ -52,26 +54,26 @@ constexpr int kShoeSizeReadBefore = Delay;
 
 const std::array<OptionSpec, kOptionCount> kOptions{{
     {"prcLearn", "mnuLearn_Click", &MDIForm1::mnuLearn, "Learn", &GS::gLearn,
-     "File", "Learn", OptionEffect::LearnArea, false},
+     settings::kFile, settings::kLearn, OptionEffect::LearnArea, false},
     {"prcCardFaceUpDown", "mnuCardFaceUpDown_Click", &MDIForm1::mnuCardFaceUpDown, "CardFaceUp",
-     &GS::gCardFaceUp, "Card Options", "Card Face Up", OptionEffect::None, false},
+     &GS::gCardFaceUp, settings::kCardOptions, settings::kCardFaceUp, OptionEffect::None, false},
     {"prcShowCardValues", "mnuShowCardValues_Click", &MDIForm1::mnuShowCardValues, "CardValues",
-     &GS::gShowCardValues, "Card Options", "Show Card Values", OptionEffect::None, false},
+     &GS::gShowCardValues, settings::kCardOptions, settings::kShowCardValues, OptionEffect::None, false},
     {"prcShowCardsDealt", "mnuShowCardsDealt_Click", &MDIForm1::mnuShowCardsDealt, "CardsDealt", nullptr,
-     "Card Options", "Show Cards Dealt", OptionEffect::ListWindow, false},
+     settings::kCardOptions, settings::kShowCardsDealt, OptionEffect::ListWindow, false},
     {"prcShowCardsDealtCount", "mnuShowCardsDealtCount_Click", &MDIForm1::mnuShowCardsDealtCount,
-     "CardsDealtCount", &GS::gShowCardsDealtCount, "Card Options", "Show Cards Dealt Count",
+     "CardsDealtCount", &GS::gShowCardsDealtCount, settings::kCardOptions, settings::kShowCardsDealtCount,
      OptionEffect::CountWindow, false},
     {"prcShowScore", "mnuShowScore_Click", &MDIForm1::mnuShowScore, "ShowScore", &GS::gShowScore,
-     "Marking Options", "Show Score", OptionEffect::None, false},
+     settings::kMarkingOptions, settings::kShowScore, OptionEffect::None, false},
     {"prcShowNaturals", "mnuShowNaturals_Click", &MDIForm1::mnuShowNaturals, "ShowNaturals",
-     &GS::gShowNaturals, "Marking Options", "Show Naturals", OptionEffect::None, false},
+     &GS::gShowNaturals, settings::kMarkingOptions, settings::kShowNaturals, OptionEffect::None, false},
     {"prcPlayerBlue", "mnuPlayerBlue_Click", &MDIForm1::mnuPlayerBlue, "PlayerBlue", &GS::gPlayerBlue,
-     "Player Blue", "PlayerBlue", OptionEffect::None, true},
+     settings::kPlayerBlueSection, settings::kPlayerBlue, OptionEffect::None, true},
     {"prcDelay", "mnuDealDelay_Click", &MDIForm1::mnuDealDelay, "Delay", &GS::gDealDelay,
-     "Deal", "Delay", OptionEffect::None, false},
+     settings::kDeal, settings::kDelay, OptionEffect::None, false},
     {"prcAnimation", "mnuDealAnimation_Click", &MDIForm1::mnuDealAnimation, "Animation", &GS::gDealAnimation,
-     "Deal", "Animation", OptionEffect::None, false},
+     settings::kDeal, settings::kAnimation, OptionEffect::None, false},
 }};
 
 // The deck counts by menu index, with their buttons.
@@ -93,10 +95,6 @@ std::optional<int> deckIndex(int decks)
     return std::nullopt;
 }
 
-const char* const kShoeSizeSection = "Shoe Size";
-const char* const kDecksKey = "Decks";
-const char* const kRevealSection = "Reveal";
-const char* const kArrowsKey = "Arrows";
 const QString kArrowsButton = QStringLiteral("RevealArrows");
 const QString kHandsButton = QStringLiteral("RevealHands");
 const QString kStatisticsButton = QStringLiteral("Statistics");
@@ -318,7 +316,7 @@ void Options::prcSetRevealIcons()
         invertCheck(form.mnuArrows);
         invertCheck(form.mnuHands);
         const bool arrows = form.mnuArrows->isChecked();
-        writeKey(app, kRevealSection, kArrowsKey, engine::flagText(arrows));
+        writeKey(app, settings::kReveal, settings::kArrows, engine::flagText(arrows));
         loadRevealPointers(arrows);
         // Whichever item or button was chosen, the buttons show the mode now in force.
         showRevealMode(arrows);
@@ -414,7 +412,7 @@ void Options::mnuLargeButtons_Click()
     guarded("mnuLargeButtons_Click", [&] {
         invertCheck(form.mnuLargeButtons);
         const bool large = form.mnuLargeButtons->isChecked();
-        writeKey(app, "Options", "Large Buttons", engine::flagText(large));
+        writeKey(app, settings::kOptions, settings::kLargeButtons, engine::flagText(large));
         form.tlbrMDIForm1->setEnabled(large);
         form.tlbrMDIForm1->setVisible(large);
         form.tlbrMDIForm2->setEnabled(!large);
@@ -459,7 +457,7 @@ void Options::readShoeSize()
 {
     engine::GameState& g = app.g;
     for (int16_t& decks : g.gDecksPerShoe)
-        decks = storedDecks(readKey(app, kShoeSizeSection, kDecksKey));
+        decks = storedDecks(readKey(app, settings::kShoeSize, settings::kDecks));
     for (QAction* item : form.mnuShoeSizeDecks)
         item->setChecked(false);
 
@@ -481,7 +479,7 @@ void Options::Timer1_Timer()
         if (const std::optional<int> index = deckIndex(decks))
             prcDecks(decks, QString::fromLatin1(kDeckChoices[*index].buttonKey));
 
-        const bool arrows = engine::readNotFalse(readKey(app, kRevealSection, kArrowsKey));
+        const bool arrows = engine::readNotFalse(readKey(app, settings::kReveal, settings::kArrows));
         showRevealMode(arrows);
         loadRevealPointers(arrows);
     });
@@ -496,7 +494,7 @@ void Options::prcDecks(int16_t decks, const QString& buttonKey)
         const int index = deckIndex(decks).value_or(-1);
         for (int i = 0; i < int(form.mnuShoeSizeDecks.size()); ++i)
             form.mnuShoeSizeDecks[i]->setChecked(i == index);
-        writeKey(app, kShoeSizeSection, kDecksKey, engine::numberText(decks));
+        writeKey(app, settings::kShoeSize, settings::kDecks, engine::numberText(decks));
         form.gActiveToolbar->setPressed(buttonKey, true);
         form.gLastDecksButton = decks;
     });

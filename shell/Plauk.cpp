@@ -11,6 +11,7 @@
 #include "HelpService.h"
 #include "MDIForm1.h"
 #include "ProgramEnd.h"
+#include "SettingsKeys.h"
 #include "Twips.h"
 
 #include <QCheckBox>
@@ -228,7 +229,7 @@ void Plauk::Form_Load()
             Label1[i]->move(platform::twips(3885), platform::twips(kLineTops[i]));
         }
 
-        if (engine::readOne(engine::fncGetPrivateProfileString(g, "Misc", "Nerodik"))) {
+        if (engine::readOne(engine::fncGetPrivateProfileString(g, engine::settings::kMisc, engine::settings::kNerodik))) {
             showMain();
             return;
         }
@@ -279,7 +280,7 @@ void Plauk::Label6_MouseMove() { Label6->setCursor(Image1); }
 
 void Plauk::Nerodik_Click()
 {
-    engine::prcWritePrivateProfileString(app_.g, "Misc", "Nerodik",
+    engine::prcWritePrivateProfileString(app_.g, engine::settings::kMisc, engine::settings::kNerodik,
                                          engine::switchText(Nerodik->isChecked()));
 }
 

@@ -18,6 +18,7 @@
 #include "MaskedEdit.h"
 #include "MDIForm1.h"
 #include "Rounding.h"
+#include "SettingsKeys.h"
 #include "TableModel.h"
 #include "Twips.h"
 
@@ -36,6 +37,7 @@
 using platform::twipsRect;
 
 using namespace table::layout;
+namespace settings = engine::settings;
 
 BaccTable::BaccTable(App& app, QWidget* parent) : QWidget(parent), app_(app)
 {
@@ -199,10 +201,10 @@ void BaccTable::Form_Load()
         for (int s = 0; s < 2; ++s)
             loadSeat(s);                                         // step 7
         maisyk->setText(QStringLiteral("Shuffle"));
-        if (engine::readTrue(engine::fncGetPrivateProfileString(g, "File", "Learn")))
+        if (engine::readTrue(engine::fncGetPrivateProfileString(g, settings::kFile, settings::kLearn)))
             setLearnAreaShown(*this, true);
         money().unitValue =
-            engine::storedUnitValue(engine::readNumber(engine::fncGetPrivateProfileString(g, "Misc", "UnitValue")));
+            engine::storedUnitValue(engine::readNumber(engine::fncGetPrivateProfileString(g, settings::kMisc, settings::kUnitValue)));
         showUnitValue();
         g.gTableLoaded = true;
         for (int i = 0; i < engine::kShoeSlots; ++i)
@@ -228,12 +230,12 @@ void BaccTable::loadGeometry()
     // A stored measure beyond where a window can stand counts as missing.
     auto stored = [&](const char* key) {
         return platform::shownTwips(
-                   engine::readNumber(engine::fncGetPrivateProfileString(g, "frmBaccTable", key)))
+                   engine::readNumber(engine::fncGetPrivateProfileString(g, settings::kTableWindow, key)))
             .value_or(0);
     };
-    const int top = stored("Top");
-    int height = stored("Height");
-    int width = stored("Width");
+    const int top = stored(settings::kTop);
+    int height = stored(settings::kHeight);
+    int width = stored(settings::kWidth);
     // A size of 0 or less (a first start has none) would show no table at all.
     if (height <= 0)
         height = kClientHeight;
@@ -249,9 +251,9 @@ void BaccTable::loadGeometry()
 void BaccTable::loadSeat(int seat)
 {
     const engine::GameState& g = app_.g;
-    const std::string section = "Player" + std::to_string(seat + 1) + "Stats";
+    const std::string section = settings::seatStats(seat);
     auto stored = [&](const char* key) { return engine::readNumber(engine::fncGetPrivateProfileString(g, section, key)); };
-    engine::loadSeat(money(), seat, engine::storedStake(stored("Stake")), engine::storedWinnings(stored("Win")));
+    engine::loadSeat(money(), seat, engine::storedStake(stored(settings::kStake)), engine::storedWinnings(stored(settings::kWin)));
     showSeatWinnings(seat);
     showSeatMoney(seat);
 }
@@ -281,13 +283,13 @@ void BaccTable::Form_Unload()
         engine::GameState& g = app_.g;
         const QRect at = frameWindow()->geometry();
         auto write = [&](const char* key, int pixels) {
-            engine::prcWritePrivateProfileString(g, "frmBaccTable", key,
+            engine::prcWritePrivateProfileString(g, settings::kTableWindow, key,
                                                  engine::numberText(platform::toTwips(pixels)));
         };
-        write("Top", at.top());
-        write("Left", at.left());
-        write("Height", at.height());
-        write("Width", at.width());
+        write(settings::kTop, at.top());
+        write(settings::kLeft, at.left());
+        write(settings::kHeight, at.height());
+        write(settings::kWidth, at.width());
         g.gShoeLastPos[g.gCurrentShoe] = 0;
         prcReturnBets();
     });

@@ -5,6 +5,7 @@
 
 #include "BaccTable.h"
 #include "Engine.h"
+#include "SettingsKeys.h"
 #include "TableModel.h"
 
 #include "App.h"
@@ -17,13 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-const char* const kCountsSection = "ShoesHandsPlayed";
-
-std::string seatSection(int seat) { return "Player" + std::to_string(seat + 1) + "Stats"; }
-
-} // namespace
+namespace settings = engine::settings;
 
 double TableHand::storedNumber(const std::string& section, const std::string& key) const
 {
@@ -38,19 +33,19 @@ void TableHand::prcSettleSeats()
     // books the hand whole or not at all.
     std::vector<engine::ProfileEntry> booked;
     for (int seat = 0; seat < 2; ++seat) {
-        const std::string section = seatSection(seat);
+        const std::string section = settings::seatStats(seat);
         engine::ManualShoe(g, money.playerUnits[seat], money.bankerUnits[seat], money.tieUnits[seat],
                            static_cast<int16_t>(seat + 1));
         engine::settleSeat(money, seat, g.gHandWin, g.gHandLoss);
         table_.showSeatWinnings(seat);
         table_.showSeatMoney(seat);
-        booked.push_back({section, "Win", engine::moneyText(money.gSeatWinnings[seat])});
-        const double turnover = storedNumber(section, "Turnover");
-        booked.push_back({section, "Turnover",
+        booked.push_back({section, settings::kWin, engine::moneyText(money.gSeatWinnings[seat])});
+        const double turnover = storedNumber(section, settings::kTurnover);
+        booked.push_back({section, settings::kTurnover,
                           engine::numberText(engine::turnoverAfterHand(turnover, engine::betsOnTable(money, seat)))});
     }
-    booked.push_back({kCountsSection, "Hands",
-                      engine::numberText(engine::countedOnceMore(storedNumber(kCountsSection, "Hands")))});
+    const double hands = storedNumber(settings::kShoesHandsPlayed, settings::kHands);
+    booked.push_back({settings::kShoesHandsPlayed, settings::kHands, engine::numberText(engine::countedOnceMore(hands))});
     engine::prcWritePrivateProfileStrings(g, booked);
 
     // Marking cards that follow this shoe from another slot; the shoe's own
@@ -88,7 +83,8 @@ void TableHand::prcEndOfShoe()
 
     g.gShoeNextPos[shoe] = g.gShoeLastPos[shoe];
     // Booked under the deck count the shoe was shuffled with.
-    const std::string decks = "Decks" + engine::numberText(g.gShoeDecksDealt[shoe]);
-    engine::prcWritePrivateProfileString(g, kCountsSection, decks,
-                                         engine::numberText(engine::countedOnceMore(storedNumber(kCountsSection, decks))));
+    const std::string decks = settings::decksPlayed(g.gShoeDecksDealt[shoe]);
+    const double played = storedNumber(settings::kShoesHandsPlayed, decks);
+    engine::prcWritePrivateProfileString(g, settings::kShoesHandsPlayed, decks,
+                                         engine::numberText(engine::countedOnceMore(played)));
 }

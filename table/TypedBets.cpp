@@ -11,6 +11,7 @@
 #include "GameState.h"
 #include "MaskedEdit.h"
 #include "MessageService.h"
+#include "SettingsKeys.h"
 #include "TableModel.h"
 
 #include <QLabel>
@@ -88,7 +89,7 @@ void BaccTable::txtUnitValue_LostFocus()
         case engine::UnitValueRefusal::OutOfRange: refuse("Must be between $10 and $9990"); return;
         case engine::UnitValueRefusal::NotMultipleOfTen: refuse("Must be in multiples of $10"); return;
         }
-        engine::prcWritePrivateProfileString(app_.g, "Misc", "UnitValue", engine::numberText(money().unitValue));
+        engine::prcWritePrivateProfileString(app_.g, engine::settings::kMisc, engine::settings::kUnitValue, engine::numberText(money().unitValue));
         showUnitValue();
         // The bets placed at another unit value are back with their seats.
         for (const engine::SeatBet& returned : entry.returned) {
