@@ -6,11 +6,11 @@
 
 namespace engine::rules {
 
-// A card's point: its rank when the rank is 9 or less; 10 and the faces
-// count nothing.
+// A card's point: its rank from ace to 9; 10 and the faces count nothing,
+// and so does anything else a rank table set by hand may hold.
 inline constexpr int point(int rank)
 {
-    return rank <= 9 ? rank : 0;
+    return rank >= 1 && rank <= 9 ? rank : 0;
 }
 
 // A total is the sum of the points less 10 when above 9.

@@ -315,4 +315,54 @@ TEST_F(DealFixture, OnlyTheCardsAHandTakesNeedToBeThere)
     }
 }
 
+// Ranks outside 1..13 in a rank table set by hand count as nothing and are
+// recorded as they stand, wherever in the hand they are.
+TEST_F(DealFixture, OddRanksCountAsNothing)
+{
+    // 5 v 1, then 7 and 4: both draw. Six ids, so each rank is one card's.
+    const std::vector<int16_t> bothDraw = {cardId(5, 1), cardId(1, 2), cardId(10, 0),
+                                           cardId(10, 3), cardId(7, 3), cardId(4, 1)};
+    const size_t pictureField[] = {0, 6, 2, 8, 4, 10};  // of each place in dealing order
+    for (size_t place = 0; place < bothDraw.size(); ++place) {
+        for (const int16_t odd : {int16_t{0}, int16_t{16}, int16_t{-3}, int16_t{INT16_MIN}, int16_t{INT16_MAX}}) {
+            SCOPED_TRACE(testing::Message() << "card " << place << " of rank " << odd);
+            layShoe(state, 1, bothDraw);
+            ZNEW_DealHand(state, 1);
+            const HandRecord asDealt = recordOf(state, 1);
+
+            // The same hand with the card's point taken out by a ten in its place.
+            std::vector<int16_t> withTen = bothDraw;
+            withTen[place] = cardId(10, 2);
+            layShoe(state, 1, withTen);
+            ZNEW_DealHand(state, 1);
+            HandRecord want = recordOf(state, 1);
+            want.fields[pictureField[place]] = asDealt.fields[pictureField[place]];
+            want.fields[pictureField[place] + 1] = odd;
+
+            layShoe(state, 1, bothDraw);
+            state.gShoeRank[1][static_cast<size_t>(bothDraw[place])] = odd;
+            ZNEW_DealHand(state, 1);
+            EXPECT_EQ(recordOf(state, 1), want);
+        }
+    }
+}
+
+TEST_F(DealFixture, IdsBeyondEightDecksGiveTheirPictures)
+{
+    // Ten decks: ids from 416 on, as the 9th and 10th decks hold them.
+    const std::vector<int16_t> hand = {cardId(5, 1, 8), cardId(1, 2, 9), cardId(10, 0, 8),
+                                       cardId(10, 3, 9), cardId(7, 3, 9), cardId(4, 1, 8)};
+    layShoe(state, 1, hand, 10);
+    ZNEW_DealHand(state, 1);
+    const HandRecord beyond = recordOf(state, 1);
+
+    std::vector<int16_t> firstDeck;
+    for (int16_t id : hand)
+        firstDeck.push_back(static_cast<int16_t>(id % 52));
+    layShoe(state, 1, firstDeck, 10);
+    ZNEW_DealHand(state, 1);
+    EXPECT_EQ(beyond, recordOf(state, 1));
+    EXPECT_EQ(state.gPlayerCard1Number[1], 18);  // 5 of clubs
+}
+
 } // namespace
