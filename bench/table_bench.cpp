@@ -7,11 +7,11 @@
 #include "MarkCard.h"
 #include "MarkCardCell.h"
 #include "TableHand.h"
-#include "WindowHooks.h"
+#include "TableHooks.h"
 
 #include "MaskedEdit.h"
 #include "RecordWindows.h"
-#include "TestApp.h"
+#include "TestContext.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -27,11 +27,10 @@
 namespace {
 
 // The shoe's marking card holds one shown cell per hand dealt.
-bool drewEveryHand(const App& app)
+bool drewEveryHand(const engine::GameState& g, const records::MarkCardSlot& cards)
 {
-    const auto& g = app.g;
-    const auto found = app.gMarkCards.find(QString::number(g.gMarkCardHwnd[g.gCurrentShoe]));
-    if (found == app.gMarkCards.end() || !found->second)
+    const auto found = cards.gMarkCards.find(QString::number(cards.gMarkCardHwnd[g.gCurrentShoe]));
+    if (found == cards.gMarkCards.end() || !found->second)
         return false;
     const auto& cells = found->second->shpTBP;
     return cells.size() == size_t(g.gHandsDealt[g.gCurrentShoe])
@@ -40,17 +39,19 @@ bool drewEveryHand(const App& app)
 
 void BM_RunOf90Hands(benchmark::State& run)
 {
-    TestApp t;
+    TestContext t;
     engine::GameState& g = t.g;
+    records::Host host;
+    records::RecordWindows windows(t.context, host);
     t.writeIni(QStringLiteral("[frmBaccTable]\nHeight= 4905\nWidth= 10815\n"
                               "[Player1Stats]\nStake= 1000000\n[Player2Stats]\nStake= 1000000\n"
                               "[Misc]\nUnitValue= 10\n"));
-    WindowHooks hooks(t.app);
+    TableHooks hooks(windows);
     g.hooks = &hooks;
     g.gDecksPerShoe.fill(static_cast<int16_t>(run.range(0)));
     g.gShowCardsDealtCount = true;
     g.shuffleSeed = 20240611;
-    auto table = std::make_unique<BaccTable>(t.app);
+    auto table = std::make_unique<BaccTable>(t.context, windows);
     table->show();
 
     int64_t hands = 0;
@@ -68,9 +69,9 @@ void BM_RunOf90Hands(benchmark::State& run)
 
         run.PauseTiming();
         hands += g.gHandsDealt[g.gCurrentShoe];
-        if (!g.gShoeEnded[g.gCurrentShoe] || cardsDealtWindow(t.app).lstCardsDealt->count() != g.gShoeLastPos[0] + 1)
+        if (!g.gShoeEnded[g.gCurrentShoe] || cardsDealtWindow(windows).lstCardsDealt->count() != g.gShoeLastPos[0] + 1)
             run.SkipWithError("the run did not list the whole shoe");
-        if (!drewEveryHand(t.app))
+        if (!drewEveryHand(g, windows.cards))
             run.SkipWithError("the marking card did not draw every hand");
         t.messages.clear();
         run.ResumeTiming();
@@ -78,7 +79,6 @@ void BM_RunOf90Hands(benchmark::State& run)
     run.counters["hands"] = benchmark::Counter(double(hands), benchmark::Counter::kAvgIterations);
 
     table.reset();
-    destroyRecordWindows(t.app);
     g.hooks = &engine::nullHooks();
 }
 BENCHMARK(BM_RunOf90Hands)->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -1,6 +1,7 @@
 #include "DealtCards.h"
 
 #include "CardIdentity.h"
+#include "Engine.h"
 #include "ProcedureReport.h"
 
 namespace engine::detail {
@@ -25,3 +26,19 @@ void listAndTally(GameState& state, int16_t id, int16_t rank, std::string_view m
 }
 
 } // namespace engine::detail
+
+namespace engine {
+
+void listUndealtCards(GameState& state)
+{
+    constexpr int16_t listed = 0;  // the shoe the list and the tally follow
+    for (int p = state.gShoeNextPos[listed]; p <= state.gShoeLastPos[listed]; ++p) {
+        const int16_t id = state.gShoeOrder[listed].at(static_cast<size_t>(p));
+        detail::listAndTally(state, id, state.gShoeRank[listed].at(static_cast<size_t>(id)), "<-End");
+        state.hooks->setProgressValue(p);
+    }
+    if (state.gShowCardsDealtCount)
+        state.hooks->countChanged();
+}
+
+} // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// Listing and tallying one card of shoe 0, shared by the shuffle's burn and the deal.
+// Listing and tallying one card of shoe 0, shared by the shuffle's burn, the deal
+// and the end of a shoe.
 
 #include "GameState.h"
 

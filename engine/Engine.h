@@ -18,6 +18,10 @@ int16_t CardNumber1To52(int16_t id);
 void prcClearCardsDealtCount(GameState& state);
 // marker: "<-Burnt", "<-End" or "" for a dealt card; always 21 characters.
 std::string DealtCardLine(GameState& state, int16_t id, const std::string& marker);
+// The end of a shoe: the cards left in shoe 0, in shoe order, join the
+// dealt-card list marked "<-End" and the tally, the progress bar following;
+// then the count window is rebuilt when its option is on.
+void listUndealtCards(GameState& state);
 
 // --- Dealing one hand and settling one seat ---------------------------------
 void ZNEW_DealHand(GameState& state, int16_t shoe);

@@ -81,24 +81,16 @@ struct GameState {
     int16_t gLastSuit = 0;
 
     // --- Table --------------------------------------------------------------
-    bool gBusy = false;
     bool gTableLoaded = false;
     std::array<bool, kCardPlaces> gCardRevealable{};
 
-    // --- MarkCardSlot (per card 0..8) ---------------------------------------
-    PerShoe<int32_t> gMarkCardHwnd{};
+    // --- MarkCardSlot (per card 0..8): the shoe each follows, the run the shuffle resets
     PerShoe<int16_t> gMarkCardShoe{0, 1, 2, 3, 4, 5, 6, 7, 8};  // card i follows shoe i
     PerShoe<int16_t> gMarkCardRun{};
     PerShoe<int16_t> gMarkCardColumn{};
     PerShoe<int16_t> gMarkCardColumnTies{};
     PerShoe<int16_t> gMarkCardTotal{};
     PerShoe<bool> gMarkCardTotalShown{};
-    PerShoe<bool> gMarkCardStarted{};
-    PerShoe<int16_t> gMarkCardRunLimit{};
-    PerShoe<bool> gMarkCardIgnoreTies{};
-    bool gMarkCardLoaded = false;
-    int16_t gNewMarkCardIndex = 0;
-    int16_t gMarkCardGridHeight = 0;
 
     // --- Shuffle randomness -------------------------------------------------
     // When set, the shuffles draw from one generator seeded with this value
@@ -110,22 +102,6 @@ struct GameState {
 
     // --- The window layer ---------------------------------------------------
     EngineHooks* hooks = &nullHooks();
-
-    // Members added by the window layers go below, each in its own block.
-
-    // --- Table window -------------------------------------------------------
-    int16_t gGreyTotals = 0;  // mode of the totals colours: 0 coloured borders, else grey
-
-    // --- Marking card: values SetCardView keeps from one call to the next ---
-    struct SetCardViewStatics {
-        int16_t cellHeight = 0;  // twips, taken from the card's first cell
-        int16_t cellTop = 0;
-        bool cellTaken = false;  // one set for all cards
-        PerShoe<int16_t> lastTotalColumn{};  // column whose total label was loaded last
-    } gSetCardViewStatics;
-
-    // --- Table: the Deal flow ---------------------------------------------
-    int16_t gHandsToDeal = 0;  // hands the current Deal click is to deal
 };
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "DisplayUrl.h"
 
-#include "App.h"
+#include "Context.h"
 #include "ErrorReport.h"
 #include "MessageService.h"
 
@@ -39,12 +39,12 @@ QString displayUrlMessage(int code)
     }
 }
 
-void DisplayURL(App& app, const QString& url, const QString& title)
+void DisplayURL(Context& context, const QString& url, const QString& title)
 {
-    withErrorReport(app, QStringLiteral("DisplayURL"), [&] {
-        const QString message = displayUrlMessage(app.urls.open(url));
+    withErrorReport(context, QStringLiteral("DisplayURL"), [&] {
+        const QString message = displayUrlMessage(context.urls.open(url));
         if (!message.isEmpty())
-            app.messages.show(message, MsgIcon::None, MsgButtons::Ok, MsgResult::Ok, title);
+            context.messages.show(message, MsgIcon::None, MsgButtons::Ok, MsgResult::Ok, title);
     });
 }
 

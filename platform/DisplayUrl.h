@@ -4,9 +4,9 @@
 #include <QString>
 #include <vector>
 
-struct App;
-
 namespace platform {
+
+struct Context;
 
 class UrlOpener {
 public:
@@ -37,6 +37,6 @@ QString displayUrlMessage(int code);
 
 // Opens url in the browser; a failure is reported in a message box (OK
 // button, no icon) titled title.
-void DisplayURL(App& app, const QString& url, const QString& title = QStringLiteral("Orvale Baccarat"));
+void DisplayURL(Context& context, const QString& url, const QString& title = QStringLiteral("Orvale Baccarat"));
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "ErrorReport.h"
 
-#include "App.h"
+#include "Context.h"
 #include "AppInfo.h"
 #include "MessageService.h"
 #include "ProcedureError.h"
@@ -80,9 +80,9 @@ ErrorInfo errorInfoFrom(std::exception_ptr error, std::source_location where)
     return info;
 }
 
-void ErrorReport(App& app, const QString& label, std::source_location where)
+void ErrorReport(Context& context, const QString& label, std::source_location where)
 {
-    app.errors.report(label, errorInfoFrom(std::current_exception(), where));
+    context.errors.report(label, errorInfoFrom(std::current_exception(), where));
 }
 
 } // namespace platform

@@ -8,9 +8,9 @@
 #include <source_location>
 #include <vector>
 
-struct App;
-
 namespace platform {
+
+struct Context;
 
 struct ErrorInfo {
     int line = 0;          // where the error was raised
@@ -71,13 +71,13 @@ ErrorInfo errorInfoFrom(std::exception_ptr error,
                         std::source_location where = std::source_location::current());
 
 // Call from a catch (...) block of a handler that carries a report.
-void ErrorReport(App& app, const QString& label,
+void ErrorReport(Context& context, const QString& label,
                  std::source_location where = std::source_location::current());
 
 // Runs a handler's body under its report. A report already raised inside (a
 // test's reporter unwinds with ErrorReported) is not reported twice.
 template <typename Body>
-void withErrorReport(App& app, const QString& label, Body&& body,
+void withErrorReport(Context& context, const QString& label, Body&& body,
                      std::source_location where = std::source_location::current())
 {
     try {
@@ -85,7 +85,7 @@ void withErrorReport(App& app, const QString& label, Body&& body,
     } catch (const ErrorReported&) {
         throw;
     } catch (...) {
-        ErrorReport(app, label, where);
+        ErrorReport(context, label, where);
     }
 }
 

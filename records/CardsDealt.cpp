@@ -1,12 +1,11 @@
 #include "CardsDealt.h"
 
-#include "App.h"
 #include "Artwork.h"
+#include "Context.h"
 #include "Engine.h"
 #include "ErrorReport.h"
 #include "KeepOnTop.h"
-#include "MDIForm1.h"
-#include "RecordsHost.h"
+#include "RecordWindows.h"
 #include "SettingsKeys.h"
 #include "ToolWindow.h"
 #include "Twips.h"
@@ -81,18 +80,18 @@ QCheckBox* makeKeepOnTop(QWidget* window, int left, int top, int width, int heig
 
 // Shows the stored keep-on-top state in the box and applies it; the stored
 // value stays as it was read.
-void applyStoredKeepOnTop(App& app, QWidget* window, QCheckBox* box, const char* key)
+void applyStoredKeepOnTop(platform::Context& context, QWidget* window, QCheckBox* box, const char* key)
 {
-    const bool onTop = engine::readOne(engine::fncGetPrivateProfileString(app.g, settings::kMisc, key));
+    const bool onTop = engine::readOne(engine::fncGetPrivateProfileString(context.g, settings::kMisc, key));
     box->setChecked(onTop);
     platform::setKeepOnTop(window, onTop);
 }
 
-void keepOnTopClicked(App& app, QWidget* window, QCheckBox* box, const char* key)
+void keepOnTopClicked(platform::Context& context, QWidget* window, QCheckBox* box, const char* key)
 {
     const bool onTop = box->isChecked();
     platform::setKeepOnTop(window, onTop);
-    engine::prcWritePrivateProfileString(app.g, settings::kMisc, key, engine::switchText(onTop));
+    engine::prcWritePrivateProfileString(context.g, settings::kMisc, key, engine::switchText(onTop));
 }
 
 // The named font, made smaller only as far as needed for the widest line
@@ -125,9 +124,10 @@ std::string CountLine(const std::optional<engine::DealtCountRow>& row)
 
 // --- The list of cards dealt ---------------------------------------------------------
 
-frmCardsDealt::frmCardsDealt(App& app) : QWidget(records::toolWindowOwner(app)), app_(app)
+frmCardsDealt::frmCardsDealt(records::RecordWindows& windows)
+    : QWidget(records::toolWindowOwner(windows)), windows_(windows), context_(windows.context)
 {
-    app_.cardsDealt = this;
+    windows_.cardsDealt = this;
     makeToolWindow(this, QStringLiteral("Cards Dealt"), 1920, 3375);
     lstCardsDealt = new QListWidget(this);
     lstCardsDealt->setGeometry(twipsRect(45, 45, 1845, 2955));
@@ -140,28 +140,22 @@ frmCardsDealt::frmCardsDealt(App& app) : QWidget(records::toolWindowOwner(app)),
     Form_Load();
 }
 
-frmCardsDealt::~frmCardsDealt()
-{
-    if (app_.cardsDealt == this)
-        app_.cardsDealt = nullptr;
-}
-
 void frmCardsDealt::Form_Load()
 {
-    platform::withErrorReport(app_, QStringLiteral("frmCardsDealt_Form_Load"), [&] {
+    platform::withErrorReport(context_, QStringLiteral("frmCardsDealt_Form_Load"), [&] {
         lstCardsDealt->clear();
-        records::restorePosition(app_, this, settings::kCardsDealtWindow);
-        applyStoredKeepOnTop(app_, this, chkOnTop, settings::kCardsDealtOnTop);
+        records::restorePosition(context_, this, settings::kCardsDealtWindow);
+        applyStoredKeepOnTop(context_, this, chkOnTop, settings::kCardsDealtOnTop);
     });
 }
 
 void frmCardsDealt::Form_Unload(bool& Cancel)
 {
-    platform::withErrorReport(app_, QStringLiteral("frmCardsDealt_Unload"), [&] {
-        records::releaseMenuAndButton(app_, &MDIForm1::mnuShowCardsDealt, QStringLiteral("CardsDealt"));
-        engine::prcWritePrivateProfileString(app_.g, settings::kCardOptions, settings::kShowCardsDealt,
+    platform::withErrorReport(context_, QStringLiteral("frmCardsDealt_Unload"), [&] {
+        windows_.host.toolWindowClosed(records::ToolWindowKind::CardsDealt);
+        engine::prcWritePrivateProfileString(context_.g, settings::kCardOptions, settings::kShowCardsDealt,
                                              engine::flagText(false));
-        records::storePosition(app_, this, settings::kCardsDealtWindow);
+        records::storePosition(context_, this, settings::kCardsDealtWindow);
         hide();
         Cancel = true;
     });
@@ -169,8 +163,8 @@ void frmCardsDealt::Form_Unload(bool& Cancel)
 
 void frmCardsDealt::chkOnTop_Click()
 {
-    platform::withErrorReport(app_, QStringLiteral("chkOnTop_Click"), [&] {
-        keepOnTopClicked(app_, this, chkOnTop, settings::kCardsDealtOnTop);
+    platform::withErrorReport(context_, QStringLiteral("chkOnTop_Click"), [&] {
+        keepOnTopClicked(context_, this, chkOnTop, settings::kCardsDealtOnTop);
     });
 }
 
@@ -184,20 +178,20 @@ void frmCardsDealt::closeEvent(QCloseEvent* event)
         event->accept();
 }
 
-frmCardsDealt& cardsDealtWindow(App& app)
+frmCardsDealt& cardsDealtWindow(records::RecordWindows& windows)
 {
-    if (!app.cardsDealt)
-        return *new frmCardsDealt(app);
-    records::keepAboveMainWindow(app, app.cardsDealt);
-    return *app.cardsDealt;
+    if (!windows.cardsDealt)
+        return *new frmCardsDealt(windows);
+    records::keepAboveMainWindow(windows, windows.cardsDealt);
+    return *windows.cardsDealt;
 }
 
 // --- The count of cards dealt ----------------------------------------------------------
 
-frmCardsDealtCount::frmCardsDealtCount(App& app)
-    : QWidget(records::toolWindowOwner(app)), app_(app)
+frmCardsDealtCount::frmCardsDealtCount(records::RecordWindows& windows)
+    : QWidget(records::toolWindowOwner(windows)), windows_(windows), context_(windows.context)
 {
-    app_.cardsDealtCount = this;
+    windows_.cardsDealtCount = this;
     setAttribute(Qt::WA_DeleteOnClose);
     makeToolWindow(this, QStringLiteral("Cards Dealt Count"), 2205, 3315);
     auto heading = [this](const QString& text, int left, int top, int width, int height) {
@@ -225,39 +219,32 @@ frmCardsDealtCount::frmCardsDealtCount(App& app)
     Form_Load();
 }
 
-frmCardsDealtCount::~frmCardsDealtCount()
-{
-    if (app_.cardsDealtCount == this)
-        app_.cardsDealtCount = nullptr;
-}
-
 void frmCardsDealtCount::Form_Load()
 {
-    platform::withErrorReport(app_, QStringLiteral("frmCardsDealtCount_Form_Load"), [&] {
-        records::restorePosition(app_, this, settings::kCardsDealtCountWindow);
-        applyStoredKeepOnTop(app_, this, chkOnTop, settings::kCardsDealtCountOnTop);
+    platform::withErrorReport(context_, QStringLiteral("frmCardsDealtCount_Form_Load"), [&] {
+        records::restorePosition(context_, this, settings::kCardsDealtCountWindow);
+        applyStoredKeepOnTop(context_, this, chkOnTop, settings::kCardsDealtCountOnTop);
     });
 }
 
 void frmCardsDealtCount::Form_Unload()
 {
-    platform::withErrorReport(app_, QStringLiteral("frmCardsDealtCount_Unload"), [&] {
-        records::releaseMenuAndButton(app_, &MDIForm1::mnuShowCardsDealtCount,
-                                      QStringLiteral("CardsDealtCount"));
-        engine::prcWritePrivateProfileString(app_.g, settings::kCardOptions, settings::kShowCardsDealtCount,
+    platform::withErrorReport(context_, QStringLiteral("frmCardsDealtCount_Unload"), [&] {
+        windows_.host.toolWindowClosed(records::ToolWindowKind::CardsDealtCount);
+        engine::prcWritePrivateProfileString(context_.g, settings::kCardOptions, settings::kShowCardsDealtCount,
                                              engine::flagText(false));
-        records::storePosition(app_, this, settings::kCardsDealtCountWindow);
-        app_.g.gShowCardsDealtCount = false;
+        records::storePosition(context_, this, settings::kCardsDealtCountWindow);
+        context_.g.gShowCardsDealtCount = false;
         // The window is on its way out; the next rebuild makes a new one.
-        if (app_.cardsDealtCount == this)
-            app_.cardsDealtCount = nullptr;
+        if (windows_.cardsDealtCount == this)
+            windows_.cardsDealtCount = nullptr;
     });
 }
 
 void frmCardsDealtCount::chkOnTop_Click()
 {
-    platform::withErrorReport(app_, QStringLiteral("frmCardsDealtCount_chkOnTop_Click"), [&] {
-        keepOnTopClicked(app_, this, chkOnTop, settings::kCardsDealtCountOnTop);
+    platform::withErrorReport(context_, QStringLiteral("frmCardsDealtCount_chkOnTop_Click"), [&] {
+        keepOnTopClicked(context_, this, chkOnTop, settings::kCardsDealtCountOnTop);
     });
 }
 
@@ -267,22 +254,22 @@ void frmCardsDealtCount::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-frmCardsDealtCount& cardsDealtCountWindow(App& app)
+frmCardsDealtCount& cardsDealtCountWindow(records::RecordWindows& windows)
 {
-    if (!app.cardsDealtCount)
-        return *new frmCardsDealtCount(app);
-    records::keepAboveMainWindow(app, app.cardsDealtCount);
-    return *app.cardsDealtCount;
+    if (!windows.cardsDealtCount)
+        return *new frmCardsDealtCount(windows);
+    records::keepAboveMainWindow(windows, windows.cardsDealtCount);
+    return *windows.cardsDealtCount;
 }
 
-void LoadlstCardsDealtCount(App& app)
+void LoadlstCardsDealtCount(records::RecordWindows& windows)
 {
-    platform::withErrorReport(app, QStringLiteral("LoadlstCardsDealtCount"), [&] {
-        frmCardsDealtCount& window = cardsDealtCountWindow(app);
+    platform::withErrorReport(windows.context, QStringLiteral("LoadlstCardsDealtCount"), [&] {
+        frmCardsDealtCount& window = cardsDealtCountWindow(windows);
         QListWidget* list = window.lstCardsDealtCount;
         list->setUpdatesEnabled(false);
         list->clear();
-        for (const auto& row : app.g.gCardsDealtCount)
+        for (const auto& row : windows.context.g.gCardsDealtCount)
             list->addItem(QString::fromStdString(CountLine(row)));
         list->setUpdatesEnabled(true);
         window.show();

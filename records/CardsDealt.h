@@ -9,7 +9,8 @@
 #include <optional>
 #include <string>
 
-struct App;
+namespace platform { struct Context; }
+namespace records { class RecordWindows; }
 class QCheckBox;
 class QLabel;
 class QListWidget;
@@ -20,8 +21,7 @@ std::string CountLine(const std::optional<engine::DealtCountRow>& row);
 class frmCardsDealt : public QWidget {
     Q_OBJECT
 public:
-    explicit frmCardsDealt(App& app);
-    ~frmCardsDealt() override;
+    explicit frmCardsDealt(records::RecordWindows& windows);
 
     QListWidget* lstCardsDealt = nullptr;
     QCheckBox* chkOnTop = nullptr;
@@ -34,14 +34,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    App& app_;
+    records::RecordWindows& windows_;
+    platform::Context& context_;
 };
 
 class frmCardsDealtCount : public QWidget {
     Q_OBJECT
 public:
-    explicit frmCardsDealtCount(App& app);
-    ~frmCardsDealtCount() override;
+    explicit frmCardsDealtCount(records::RecordWindows& windows);
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -58,12 +58,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    App& app_;
+    records::RecordWindows& windows_;
+    platform::Context& context_;
 };
 
 // The one instance of each window, created (unseen, its load run) when missing.
-frmCardsDealt& cardsDealtWindow(App& app);
-frmCardsDealtCount& cardsDealtCountWindow(App& app);
+frmCardsDealt& cardsDealtWindow(records::RecordWindows& windows);
+frmCardsDealtCount& cardsDealtCountWindow(records::RecordWindows& windows);
 
 // Rebuilds the count list from the tally and shows the count window.
-void LoadlstCardsDealtCount(App& app);
+void LoadlstCardsDealtCount(records::RecordWindows& windows);

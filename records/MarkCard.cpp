@@ -1,18 +1,17 @@
 #include "MarkCard.h"
 
-#include "App.h"
 #include "Artwork.h"
+#include "Context.h"
 #include "ErrorReport.h"
-#include "GameState.h"
-#include "MDIForm1.h"
 #include "MarkCardCell.h"
 #include "MarkCardLayout.h"
 #include "MarkCardView.h"
 #include "PreciseTimer.h"
-#include "RecordsHost.h"
+#include "RecordWindows.h"
 #include "SettingsKeys.h"
 #include "ToolWindow.h"
 #include "Twips.h"
+#include "WindowGeometry.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -58,7 +57,8 @@ int32_t nextHandle()
 
 } // namespace
 
-MarkCard::MarkCard(App& app) : QWidget(nullptr), app_(app), hWnd_(nextHandle())
+MarkCard::MarkCard(records::RecordWindows& windows)
+    : QWidget(nullptr), windows_(windows), context_(windows.context), hWnd_(nextHandle())
 {
     setFocusPolicy(Qt::StrongFocus);
     createControls();
@@ -71,7 +71,7 @@ MarkCard::~MarkCard()
     // A card destroyed without its unload (the main window going away) must
     // not stay in the collection.
     if (!unloaded_)
-        RemoveCardViewForm(app_, this);
+        RemoveCardViewForm(windows_, this);
 }
 
 void MarkCard::createControls()
@@ -129,18 +129,15 @@ void MarkCard::createControls()
 
 void MarkCard::placeInMainWindow()
 {
-    MDIForm1* main = app_.mdiForm1;
-    if (!main || !main->mdiArea) {
+    QMdiSubWindow* sub = windows_.host.addToMainArea(this);
+    if (!sub) {
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         return;
     }
-    QMdiSubWindow* sub = main->addSubWindow(this, false);
-    if (!sub)
-        sub = main->mdiArea->addSubWindow(this);
     // The card lives until shut-down, so its title bar offers no close button.
     sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     sub->hide();
-    connect(main->mdiArea, &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* active) {
+    connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* active) {
         if (active == sub)
             Form_Activate();
     });
@@ -153,7 +150,7 @@ QWidget* MarkCard::cardWindow() const
 
 int16_t MarkCard::cardIndex() const
 {
-    const auto& handles = app_.g.gMarkCardHwnd;
+    const auto& handles = windows_.cards.gMarkCardHwnd;
     const auto found = std::find(handles.begin(), handles.end(), hWnd_);
     return found == handles.end() ? int16_t(-1) : int16_t(found - handles.begin());
 }
@@ -162,24 +159,24 @@ int16_t MarkCard::cardIndex() const
 
 void MarkCard::Form_Load()
 {
-    platform::withErrorReport(app_, QStringLiteral("MarkCard_Form_Load"), [&] {
-        const std::string section = settings::markCardWindow(app_.g.gNewMarkCardIndex);
+    platform::withErrorReport(context_, QStringLiteral("MarkCard_Form_Load"), [&] {
+        const std::string section = settings::markCardWindow(windows_.cards.gNewMarkCardIndex);
         records::TwipsGeometry at = records::windowGeometry(this);
-        at.top = records::readTwips(app_, section, settings::kTop);
+        at.top = records::readTwips(context_, section, settings::kTop);
         records::setWindowGeometry(this, at);
-        at.left = records::readTwips(app_, section, settings::kLeft);
+        at.left = records::readTwips(context_, section, settings::kLeft);
         records::setWindowGeometry(this, at);
-        at.height = std::max(0, records::readTwips(app_, section, settings::kHeight));
+        at.height = std::max(0, records::readTwips(context_, section, settings::kHeight));
         records::setWindowGeometry(this, at);
-        at.width = std::max(0, records::readTwips(app_, section, settings::kWidth));
+        at.width = std::max(0, records::readTwips(context_, section, settings::kWidth));
         records::setWindowGeometry(this, at);
 
-        if (QWidget* tableWindow = records::tableWindow(app_)) {
+        if (QWidget* tableWindow = records::outerWindow(windows_.table)) {
             const records::TwipsGeometry table = records::windowGeometry(tableWindow);
             if (table.top + table.height > at.top)
                 at.top = table.top + table.height;
         }
-        const records::TwipsGeometry main = records::mainWindowGeometry(app_);
+        const records::TwipsGeometry main = records::mainWindowGeometry(windows_.host.mainWindow());
         at.width = orUsable(main.width - 500, kMinimumWidth);
         at.height = orUsable(std::min(main.height - at.top - 1200, kMaximumHeight), kMinimumHeight);
         at.left = (main.width - at.width) / 2 - 150;
@@ -197,7 +194,7 @@ void MarkCard::Form_Load()
 
         Picture1->setGeometry(0, 0, twips(kGridWidth),
                               twips(toTwips(shpTBP[0]->y()) + kGridRowsHeight));
-        app_.g.gMarkCardGridHeight = static_cast<int16_t>(gridHeight());
+        windows_.cards.gMarkCardGridHeight = static_cast<int16_t>(gridHeight());
         Picture1_Resize();
 
         VScroll1->resize(twips(kBarThickness), VScroll1->height());
@@ -211,19 +208,19 @@ void MarkCard::Form_Load()
 
 void MarkCard::Form_Unload()
 {
-    platform::withErrorReport(app_, QStringLiteral("MarkCard_Form_Unload"), [&] {
+    platform::withErrorReport(context_, QStringLiteral("MarkCard_Form_Unload"), [&] {
         unloaded_ = true;
         Timer1->stop();
         const int16_t index = cardIndex();
         if (index >= 0) {
             const std::string section = settings::markCardWindow(index);
             const records::TwipsGeometry at = records::windowGeometry(this);
-            records::writeTwips(app_, section, settings::kTop, at.top);
-            records::writeTwips(app_, section, settings::kLeft, at.left);
-            records::writeTwips(app_, section, settings::kHeight, at.height);
-            records::writeTwips(app_, section, settings::kWidth, at.width);
+            records::writeTwips(context_, section, settings::kTop, at.top);
+            records::writeTwips(context_, section, settings::kLeft, at.left);
+            records::writeTwips(context_, section, settings::kHeight, at.height);
+            records::writeTwips(context_, section, settings::kWidth, at.width);
         }
-        RemoveCardViewForm(app_, this);
+        RemoveCardViewForm(windows_, this);
     });
 }
 
@@ -242,7 +239,7 @@ void MarkCard::Form_Resize()
         return;
     const int16_t index = cardIndex();
     if (index >= 0)
-        prcMarkCardResize(app_, index);
+        prcMarkCardResize(windows_, index);
 }
 
 void MarkCard::resizeEvent(QResizeEvent* event)
@@ -260,7 +257,7 @@ void MarkCard::showEvent(QShowEvent* event)
 
 void MarkCard::Form_Activate()
 {
-    platform::withErrorReport(app_, QStringLiteral("MarkCard_Form_Activate"), [&] {
+    platform::withErrorReport(context_, QStringLiteral("MarkCard_Form_Activate"), [&] {
         Timer1->stop();
     });
 }
@@ -278,7 +275,7 @@ void MarkCard::Form_KeyDown(int key, Qt::KeyboardModifiers shift)
     const auto all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     if (key != Qt::Key_F11 || (shift & all) != all)
         return;
-    if (QWidget* table = records::tableWindow(app_))
+    if (QWidget* table = records::outerWindow(windows_.table))
         table->setVisible(!table->isVisible());
 }
 
@@ -299,7 +296,7 @@ bool MarkCard::eventFilter(QObject* watched, QEvent* event)
 
 void MarkCard::Picture1_Resize()
 {
-    platform::withErrorReport(app_, QStringLiteral("MarkCard_Picture1_Resize"), [&] {
+    platform::withErrorReport(context_, QStringLiteral("MarkCard_Picture1_Resize"), [&] {
         Shape1->setGeometry(twipsRect(15, 15, gridWidth() - 45, gridHeight() - 45));
         const int right = toTwips(Shape1->width()) + 15;
         for (MarkCardLine* line : lneHLine)
@@ -351,7 +348,7 @@ void MarkCard::setGridHeight(int height)
 
 void MarkCard::Timer1_Timer()
 {
-    if (QWidget* tableWindow = records::tableWindow(app_)) {
+    if (QWidget* tableWindow = records::outerWindow(windows_.table)) {
         const records::TwipsGeometry table = records::windowGeometry(tableWindow);
         const records::TwipsGeometry card = records::windowGeometry(this);
         if (table.top + table.height > card.top)
@@ -363,7 +360,7 @@ void MarkCard::Timer1_Timer()
 void MarkCard::tmrDeal_Timer()
 {
     // Never enabled: the card does not deal by itself.
-    platform::withErrorReport(app_, QStringLiteral("tmrDeal_Timer"), [&] {
+    platform::withErrorReport(context_, QStringLiteral("tmrDeal_Timer"), [&] {
         tmrDeal->stop();
     });
 }

@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-struct App;
+namespace platform { struct Context; }
+namespace records { class RecordWindows; }
 class QLabel;
 class QMdiSubWindow;
 class QScrollBar;
@@ -21,7 +22,7 @@ class MarkCard : public QWidget {
 public:
     // Builds the window, places it in the main window's area (a window of its
     // own without one) and runs its load; it stays hidden until shown.
-    explicit MarkCard(App& app);
+    explicit MarkCard(records::RecordWindows& windows);
     ~MarkCard() override;
 
     // The card's window handle: nonzero, unique for the run.
@@ -96,7 +97,8 @@ private:
     int16_t cardIndex() const;
     QLabel* copyLabel(QLabel* original);
 
-    App& app_;
+    records::RecordWindows& windows_;
+    platform::Context& context_;
     int32_t hWnd_;
     bool unloaded_ = false;
     int hScrollMax_ = 0;

@@ -1,11 +1,12 @@
 #include "MarkCardView.h"
 
-#include "App.h"
+#include "Context.h"
 #include "ErrorReport.h"
 #include "GameState.h"
 #include "MarkCard.h"
 #include "MarkCardCell.h"
 #include "MarkCardLayout.h"
+#include "RecordWindows.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -46,7 +47,7 @@ void placeAt(QWidget* widget, int left, int top)
     widget->move(twips(left), twips(top));
 }
 
-records::MarkCardRun runOf(const engine::GameState& g, int16_t card)
+records::MarkCardRun runOf(const engine::GameState& g, const records::MarkCardSlot& cards, int16_t card)
 {
     records::MarkCardRun run;
     run.run = g.gMarkCardRun.at(card);
@@ -54,20 +55,20 @@ records::MarkCardRun runOf(const engine::GameState& g, int16_t card)
     run.columnTies = g.gMarkCardColumnTies.at(card);
     run.total = g.gMarkCardTotal.at(card);
     run.totalShown = g.gMarkCardTotalShown.at(card);
-    run.started = g.gMarkCardStarted.at(card);
-    run.lastTotalColumn = g.gSetCardViewStatics.lastTotalColumn.at(card);
+    run.started = cards.gMarkCardStarted.at(card);
+    run.lastTotalColumn = cards.gSetCardViewStatics.lastTotalColumn.at(card);
     return run;
 }
 
-void keepRun(engine::GameState& g, int16_t card, const records::MarkCardRun& run)
+void keepRun(engine::GameState& g, records::MarkCardSlot& cards, int16_t card, const records::MarkCardRun& run)
 {
     g.gMarkCardRun.at(card) = run.run;
     g.gMarkCardColumn.at(card) = run.column;
     g.gMarkCardColumnTies.at(card) = run.columnTies;
     g.gMarkCardTotal.at(card) = run.total;
     g.gMarkCardTotalShown.at(card) = run.totalShown;
-    g.gMarkCardStarted.at(card) = run.started;
-    g.gSetCardViewStatics.lastTotalColumn.at(card) = run.lastTotalColumn;
+    cards.gMarkCardStarted.at(card) = run.started;
+    cards.gSetCardViewStatics.lastTotalColumn.at(card) = run.lastTotalColumn;
 }
 
 records::MarkCardHand handOf(const engine::GameState& g, int16_t card, int16_t shoe)
@@ -84,7 +85,7 @@ records::MarkCardHand handOf(const engine::GameState& g, int16_t card, int16_t s
     return hand;
 }
 
-records::MarkCardGeometry geometryOf(MarkCard* window, const engine::GameState& g)
+records::MarkCardGeometry geometryOf(MarkCard* window, const records::MarkCardSlot& cards)
 {
     records::MarkCardGeometry geometry;
     if (window) {
@@ -97,9 +98,9 @@ records::MarkCardGeometry geometryOf(MarkCard* window, const engine::GameState& 
         geometry.textTop = toTwips(window->lblTBP[0]->y());
         geometry.gridHeight = window->gridHeight();
     }
-    if (g.gSetCardViewStatics.cellTaken)
-        geometry.cellTop = g.gSetCardViewStatics.cellTop;
-    geometry.loadedGridHeight = g.gMarkCardGridHeight;
+    if (cards.gSetCardViewStatics.cellTaken)
+        geometry.cellTop = cards.gSetCardViewStatics.cellTop;
+    geometry.loadedGridHeight = cards.gMarkCardGridHeight;
     return geometry;
 }
 
@@ -171,18 +172,19 @@ void draw(MarkCard* w, int16_t cell, const records::MarkCardDrawing& d, int cell
 
 } // namespace
 
-MarkCard* markCardWindow(App& app, int16_t card)
+MarkCard* markCardWindow(records::RecordWindows& windows, int16_t card)
 {
-    const auto found = app.gMarkCards.find(QString::number(app.g.gMarkCardHwnd.at(card)));
-    return found == app.gMarkCards.end() ? nullptr : found->second;
+    const records::MarkCardSlot& cards = windows.cards;
+    const auto found = cards.gMarkCards.find(QString::number(cards.gMarkCardHwnd.at(card)));
+    return found == cards.gMarkCards.end() ? nullptr : found->second;
 }
 
-void NewCardViewForm(App& app, int32_t& hWnd, int16_t& index)
+void NewCardViewForm(records::RecordWindows& windows, int32_t& hWnd, int16_t& index)
 {
-    platform::withErrorReport(app, QStringLiteral("NewCardViewForm"), [&] {
-        engine::GameState& g = app.g;
-        g.gNewMarkCardIndex = index;
-        for (const auto& [key, window] : app.gMarkCards) {
+    platform::withErrorReport(windows.context, QStringLiteral("NewCardViewForm"), [&] {
+        records::MarkCardSlot& cards = windows.cards;
+        cards.gNewMarkCardIndex = index;
+        for (const auto& [key, window] : cards.gMarkCards) {
             if (window && window->hWnd() == hWnd) {
                 window->cardWindow()->show();
                 window->cardWindow()->raise();
@@ -190,28 +192,29 @@ void NewCardViewForm(App& app, int32_t& hWnd, int16_t& index)
                 return;
             }
         }
-        auto* card = new MarkCard(app);
-        app.gMarkCards[QString::number(card->hWnd())] = card;
+        auto* card = new MarkCard(windows);
+        cards.gMarkCards[QString::number(card->hWnd())] = card;
         card->setWindowTitle(kCaption);
         card->cardWindow()->setWindowTitle(kCaption);
         QPalette white = card->Picture1->palette();
         white.setColor(QPalette::Window, Qt::white);
         card->Picture1->setPalette(white);
 
-        g.gMarkCardHwnd.at(index) = card->hWnd();
-        ClearCardView(app, index);
+        cards.gMarkCardHwnd.at(index) = card->hWnd();
+        ClearCardView(windows, index);
         card->show();
         card->cardWindow()->show();
-        g.gMarkCardLoaded = true;
+        cards.gMarkCardLoaded = true;
     });
 }
 
-void SetCardView(App& app, int16_t card)
+void SetCardView(records::RecordWindows& windows, int16_t card)
 {
-    platform::withErrorReport(app, QStringLiteral("SetCardView"), [&] {
-        engine::GameState& g = app.g;
-        auto& kept = g.gSetCardViewStatics;
-        MarkCard* window = markCardWindow(app, card);
+    platform::withErrorReport(windows.context, QStringLiteral("SetCardView"), [&] {
+        engine::GameState& g = windows.context.g;
+        records::MarkCardSlot& cards = windows.cards;
+        auto& kept = cards.gSetCardViewStatics;
+        MarkCard* window = markCardWindow(windows, card);
         const int16_t shoe = g.gMarkCardShoe.at(card);
         const int16_t handsDealt = g.gHandsDealt.at(shoe);
         if (handsDealt < 1)
@@ -223,42 +226,42 @@ void SetCardView(App& app, int16_t card)
             kept.cellTaken = true;
         }
 
-        records::MarkCardRun run = runOf(g, card);
+        records::MarkCardRun run = runOf(g, cards, card);
         const records::MarkCardDrawing drawing =
-            records::recordHand(run, handOf(g, card, shoe), geometryOf(window, g));
-        keepRun(g, card, run);
+            records::recordHand(run, handOf(g, card, shoe), geometryOf(window, cards));
+        keepRun(g, cards, card, run);
         if (window)
             draw(window, cell, drawing, kept.cellHeight);
     });
 }
 
-void ClearCardView(App& app, int16_t card)
+void ClearCardView(records::RecordWindows& windows, int16_t card)
 {
-    platform::withErrorReport(app, QStringLiteral("ClearCardView"), [&] {
-        if (MarkCard* window = markCardWindow(app, card)) {
+    platform::withErrorReport(windows.context, QStringLiteral("ClearCardView"), [&] {
+        if (MarkCard* window = markCardWindow(windows, card)) {
             window->clearCells();
             window->setGridLeft(0);
             window->HScroll1->setValue(0);
         }
-        app.g.gMarkCardStarted.at(card) = false;
-        app.g.gShoeShuffled.at(card) = false;
+        windows.cards.gMarkCardStarted.at(card) = false;
+        windows.context.g.gShoeShuffled.at(card) = false;
     });
 }
 
-void RemoveCardViewForm(App& app, MarkCard* window)
+void RemoveCardViewForm(records::RecordWindows& windows, MarkCard* window)
 {
     try {
         if (window)
-            app.gMarkCards.erase(QString::number(window->hWnd()));
+            windows.cards.gMarkCards.erase(QString::number(window->hWnd()));
     } catch (...) {
         // The card goes away in any case.
     }
 }
 
-void prcMarkCardResize(App& app, int16_t card)
+void prcMarkCardResize(records::RecordWindows& windows, int16_t card)
 {
-    platform::withErrorReport(app, QStringLiteral("prcMarkCardResize"), [&] {
-        MarkCard* w = markCardWindow(app, card);
+    platform::withErrorReport(windows.context, QStringLiteral("prcMarkCardResize"), [&] {
+        MarkCard* w = markCardWindow(windows, card);
         if (!w)
             return;
         QScrollBar* h = w->HScroll1;

@@ -3,14 +3,14 @@
 
 #include <cstdint>
 
-struct App;
 class MarkCard;
+namespace records { class RecordWindows; }
 
-void NewCardViewForm(App& app, int32_t& hWnd, int16_t& index);
-void SetCardView(App& app, int16_t card);
-void ClearCardView(App& app, int16_t card);
-void RemoveCardViewForm(App& app, MarkCard* window);
-void prcMarkCardResize(App& app, int16_t card);
+void NewCardViewForm(records::RecordWindows& windows, int32_t& hWnd, int16_t& index);
+void SetCardView(records::RecordWindows& windows, int16_t card);
+void ClearCardView(records::RecordWindows& windows, int16_t card);
+void RemoveCardViewForm(records::RecordWindows& windows, MarkCard* window);
+void prcMarkCardResize(records::RecordWindows& windows, int16_t card);
 
 // The window of a card, looked up by its handle; null when there is none.
-MarkCard* markCardWindow(App& app, int16_t card);
+MarkCard* markCardWindow(records::RecordWindows& windows, int16_t card);

@@ -1,8 +1,7 @@
 #include "Statistics.h"
 
-#include "App.h"
 #include "Artwork.h"
-#include "BaccTable.h"
+#include "Context.h"
 #include "Currency.h"
 #include "Engine.h"
 #include "ErrorReport.h"
@@ -10,11 +9,10 @@
 #include "FocusValidation.h"
 #include "GameState.h"
 #include "KeepOnTop.h"
-#include "MDIForm1.h"
 #include "MaskedEdit.h"
 #include "MaskedEntry.h"
 #include "MessageService.h"
-#include "RecordsHost.h"
+#include "RecordWindows.h"
 #include "SettingsKeys.h"
 #include "TableModel.h"
 #include "ToolWindow.h"
@@ -36,15 +34,15 @@ constexpr int kDeckCounts[5] = {1, 2, 4, 6, 8};
 const QString kStakeRange = QStringLiteral("Stake Money must be 0 to $10,000,000");
 const QString kStakeBelowTotal = QStringLiteral("Cannot reduce stake money below player's total");
 
-double storedNumber(App& app, const std::string& section, const char* key)
+double storedNumber(platform::Context& context, const std::string& section, const char* key)
 {
-    return engine::readNumber(engine::fncGetPrivateProfileString(app.g, section, key));
+    return engine::readNumber(engine::fncGetPrivateProfileString(context.g, section, key));
 }
 
 // The stake as the table's load reads it: one the entry cannot show is none.
-int32_t storedStake(App& app, const std::string& section)
+int32_t storedStake(platform::Context& context, const std::string& section)
 {
-    return engine::storedStake(storedNumber(app, section, settings::kStake));
+    return engine::storedStake(storedNumber(context, section, settings::kStake));
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height,
@@ -66,9 +64,10 @@ QGroupBox* makeFrame(QWidget* parent, const QString& title, int left, int top, i
 
 } // namespace
 
-frmStatistics::frmStatistics(App& app, QWidget* parent) : QDialog(parent), app_(app)
+frmStatistics::frmStatistics(records::RecordWindows& windows)
+    : QDialog(windows.host.mainWindow()), windows_(windows), context_(windows.context)
 {
-    app_.statistics = this;
+    windows_.statistics = this;
     platform::setFixedDialogFrame(this, QSize(twips(4650), twips(2745)));
     setWindowTitle(kCaption);
     setWindowIcon(art::windowIcon());
@@ -140,25 +139,19 @@ frmStatistics::frmStatistics(App& app, QWidget* parent) : QDialog(parent), app_(
     Form_Load();
 }
 
-frmStatistics::~frmStatistics()
-{
-    if (app_.statistics == this)
-        app_.statistics = nullptr;
-}
-
 void frmStatistics::Form_Load()
 {
     platform::setKeepOnTop(this, true);
-    records::restorePosition(app_, this, settings::kStatisticsWindow);
-    prcStatisticsRefresh(app_);
+    records::restorePosition(context_, this, settings::kStatisticsWindow);
+    prcStatisticsRefresh(windows_);
 }
 
 void frmStatistics::Form_Unload()
 {
-    platform::withErrorReport(app_, QStringLiteral("frmStatistics_Form_Unload"), [&] {
+    platform::withErrorReport(context_, QStringLiteral("frmStatistics_Form_Unload"), [&] {
         unloaded_ = true;
-        records::storePosition(app_, this, settings::kStatisticsWindow);
-        records::releaseMenuAndButton(app_, &MDIForm1::mnuStatistics, QStringLiteral("Statistics"));
+        records::storePosition(context_, this, settings::kStatisticsWindow);
+        windows_.host.toolWindowClosed(records::ToolWindowKind::Statistics);
     });
 }
 
@@ -193,11 +186,11 @@ void frmStatistics::mskSteak_GotFocus(int16_t Index)
 
 void frmStatistics::mskSteak_Validate(int16_t Index, bool& Cancel)
 {
-    platform::withErrorReport(app_, QStringLiteral("frmStatistics_mskSteak_Validate"), [&] {
-        engine::GameState& g = app_.g;
+    platform::withErrorReport(context_, QStringLiteral("frmStatistics_mskSteak_Validate"), [&] {
+        engine::GameState& g = context_.g;
         platform::MaskedEdit* entry = mskSteak.at(Index);
         auto refuse = [&](const QString& message) {
-            app_.messages.show(message);
+            context_.messages.show(message);
             entry->setFocus(Qt::OtherFocusReason);
             Cancel = true;
         };
@@ -212,23 +205,22 @@ void frmStatistics::mskSteak_Validate(int16_t Index, bool& Cancel)
         case engine::StakeRefusal::BelowSeatMoney: refuse(kStakeBelowTotal); return;
         }
         engine::prcWritePrivateProfileString(g, settings::seatStats(Index), settings::kStake, engine::numberText(*amount));
-        if (app_.baccTable)
-            app_.baccTable->showSeatMoney(Index);
+        windows_.host.stakeChanged(Index);
         lblCurrentMoney[Index]->setText(platform::formatCurrency(engine::currentMoney(g.money, Index)));
     });
 }
 
 void frmStatistics::cmdResetStats_Click()
 {
-    platform::withErrorReport(app_, QStringLiteral("frmStatistics_cmdResetStats_Click"), [&] {
+    platform::withErrorReport(context_, QStringLiteral("frmStatistics_cmdResetStats_Click"), [&] {
         using platform::MsgButtons;
         using platform::MsgIcon;
         using platform::MsgResult;
-        if (app_.messages.show(QStringLiteral("Are you sure you want ALL the statistics set to ZERO"),
+        if (context_.messages.show(QStringLiteral("Are you sure you want ALL the statistics set to ZERO"),
                                MsgIcon::Exclamation, MsgButtons::OkCancel, MsgResult::Cancel) ==
             MsgResult::Cancel)
             return;
-        engine::GameState& g = app_.g;
+        engine::GameState& g = context_.g;
         const std::string zero = engine::numberText(0);
         const QString zeroMoney = platform::formatCurrency(0);
 
@@ -241,7 +233,7 @@ void frmStatistics::cmdResetStats_Click()
 
         for (int seat = 0; seat < 2; ++seat) {
             const std::string section = settings::seatStats(seat);
-            lblCurrentMoney[seat]->setText(platform::formatCurrency(storedStake(app_, section)));
+            lblCurrentMoney[seat]->setText(platform::formatCurrency(storedStake(context_, section)));
             lblWinningsStat[seat]->setText(zeroMoney);
             engine::prcWritePrivateProfileString(g, section, settings::kWin, zero);
             lblTurnover[seat]->setText(zeroMoney);
@@ -250,27 +242,19 @@ void frmStatistics::cmdResetStats_Click()
             // The bets leave the table without going back: the seat starts
             // again with its stake as its money.
             engine::resetStatistics(g.money, seat, stakeShown(static_cast<int16_t>(seat)).value_or(0));
-            if (BaccTable* table = app_.baccTable) {
-                for (BaccTable::Bet bet : {BaccTable::Bet::Tie, BaccTable::Bet::Banker, BaccTable::Bet::Player}) {
-                    table->showBetUnits(bet, seat);
-                    QLabel* money = table->betValueLabel(bet, seat);
-                    money->setText(QStringLiteral("0"));
-                    money->hide();
-                }
-                table->showSeatMoney(seat);
-                table->showSeatWinnings(seat);
-            }
+            windows_.host.statisticsReset(seat);
         }
     });
 }
 
-void prcStatisticsRefresh(App& app)
+void prcStatisticsRefresh(records::RecordWindows& windows)
 {
-    platform::withErrorReport(app, QStringLiteral("prcStatisticsRefresh"), [&] {
-        frmStatistics* window = app.statistics;
+    platform::Context& context = windows.context;
+    platform::withErrorReport(context, QStringLiteral("prcStatisticsRefresh"), [&] {
+        frmStatistics* window = windows.statistics;
         if (!window)
-            window = new frmStatistics(app, app.mdiForm1);  // its load refreshes it
-        engine::GameState& g = app.g;
+            window = new frmStatistics(windows);  // its load refreshes it
+        engine::GameState& g = context.g;
         window->lblHandsPlayed->setText(
             QString::fromStdString(engine::fncGetPrivateProfileString(g, settings::kShoesHandsPlayed, settings::kHands)));
         for (int i = 0; i < 5; ++i)
@@ -278,18 +262,18 @@ void prcStatisticsRefresh(App& app)
                 QString::fromStdString(engine::fncGetPrivateProfileString(g, settings::kShoesHandsPlayed, settings::decksPlayed(kDeckCounts[i]))));
         for (int seat = 0; seat < 2; ++seat) {
             const std::string section = settings::seatStats(seat);
-            window->mskSteak[seat]->setDigits(platform::formatCurrency(storedStake(app, section)));
-            window->lblWinningsStat[seat]->setText(platform::formatCurrency(storedNumber(app, section, settings::kWin)));
+            window->mskSteak[seat]->setDigits(platform::formatCurrency(storedStake(context, section)));
+            window->lblWinningsStat[seat]->setText(platform::formatCurrency(storedNumber(context, section, settings::kWin)));
             window->lblCurrentMoney[seat]->setText(platform::formatCurrency(engine::currentMoney(g.money, seat)));
             window->lblTurnover[seat]->setText(
-                platform::formatCurrency(storedNumber(app, section, settings::kTurnover)));
+                platform::formatCurrency(storedNumber(context, section, settings::kTurnover)));
         }
     });
 }
 
-void showStatistics(App& app)
+void showStatistics(records::RecordWindows& windows)
 {
-    auto* window = app.statistics ? app.statistics : new frmStatistics(app, app.mdiForm1);
+    frmStatistics* window = windows.statistics ? windows.statistics.data() : new frmStatistics(windows);
     window->exec();
     delete window;
 }

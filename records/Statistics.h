@@ -8,17 +8,20 @@
 #include <cstdint>
 #include <optional>
 
-struct App;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-namespace platform { class MaskedEdit; }
+namespace platform {
+class MaskedEdit;
+struct Context;
+}
+namespace records { class RecordWindows; }
 
 class frmStatistics : public QDialog {
     Q_OBJECT
 public:
-    explicit frmStatistics(App& app, QWidget* parent = nullptr);
-    ~frmStatistics() override;
+    // A child of the main window, when there is one.
+    explicit frmStatistics(records::RecordWindows& windows);
 
     QPushButton* Command1 = nullptr;
     QPushButton* cmdResetStats = nullptr;
@@ -58,13 +61,14 @@ public:
     std::optional<int32_t> stakeShown(int16_t Index) const;
 
 private:
-    App& app_;
+    records::RecordWindows& windows_;
+    platform::Context& context_;
     bool unloaded_ = false;
 };
 
 // Fills the window from the settings file and the seats' money, creating it
 // when it does not exist.
-void prcStatisticsRefresh(App& app);
+void prcStatisticsRefresh(records::RecordWindows& windows);
 
 // Creates the window and shows it modally; returns when it has closed.
-void showStatistics(App& app);
+void showStatistics(records::RecordWindows& windows);

@@ -1,35 +1,35 @@
 #include "ToolWindow.h"
 
-#include "App.h"
+#include "Context.h"
 #include "Engine.h"
-#include "MDIForm1.h"
-#include "RecordsHost.h"
+#include "RecordWindows.h"
 #include "SettingsKeys.h"
+#include "WindowGeometry.h"
 #include "Twips.h"
 
 #include <QWidget>
 
 namespace records {
 
-int readTwips(App& app, const std::string& section, const std::string& key)
+int readTwips(platform::Context& context, const std::string& section, const std::string& key)
 {
-    const double value = engine::readNumber(engine::fncGetPrivateProfileString(app.g, section, key));
+    const double value = engine::readNumber(engine::fncGetPrivateProfileString(context.g, section, key));
     return platform::shownTwips(value).value_or(0);
 }
 
-void writeTwips(App& app, const std::string& section, const std::string& key, int value)
+void writeTwips(platform::Context& context, const std::string& section, const std::string& key, int value)
 {
-    engine::prcWritePrivateProfileString(app.g, section, key, engine::numberText(value));
+    engine::prcWritePrivateProfileString(context.g, section, key, engine::numberText(value));
 }
 
-QWidget* toolWindowOwner(App& app)
+QWidget* toolWindowOwner(RecordWindows& windows)
 {
-    return app.mdiForm1;
+    return windows.host.mainWindow();
 }
 
-void keepAboveMainWindow(App& app, QWidget* window)
+void keepAboveMainWindow(RecordWindows& windows, QWidget* window)
 {
-    QWidget* owner = toolWindowOwner(app);
+    QWidget* owner = toolWindowOwner(windows);
     if (!window || !owner || window->parentWidget() == owner)
         return;
     const QPoint position = window->pos();
@@ -50,17 +50,17 @@ void showAgainAboveOwner(QWidget* window)
     window->show();
 }
 
-void restorePosition(App& app, QWidget* window, const std::string& section)
+void restorePosition(platform::Context& context, QWidget* window, const std::string& section)
 {
-    setWindowTop(window, readTwips(app, section, engine::settings::kTop));
-    setWindowLeft(window, readTwips(app, section, engine::settings::kLeft));
+    setWindowTop(window, readTwips(context, section, engine::settings::kTop));
+    setWindowLeft(window, readTwips(context, section, engine::settings::kLeft));
 }
 
-void storePosition(App& app, QWidget* window, const std::string& section)
+void storePosition(platform::Context& context, QWidget* window, const std::string& section)
 {
     const TwipsGeometry at = windowGeometry(window);
-    writeTwips(app, section, engine::settings::kTop, at.top);
-    writeTwips(app, section, engine::settings::kLeft, at.left);
+    writeTwips(context, section, engine::settings::kTop, at.top);
+    writeTwips(context, section, engine::settings::kLeft, at.left);
 }
 
 } // namespace records

@@ -4,23 +4,26 @@
 
 #include <string>
 
-struct App;
 class QWidget;
+
+namespace platform { struct Context; }
 
 namespace records {
 
+class RecordWindows;
+
 // A stored number of twips; a missing or non-numeric value, or one beyond
 // where a window can stand, reads as 0.
-int readTwips(App& app, const std::string& section, const std::string& key);
+int readTwips(platform::Context& context, const std::string& section, const std::string& key);
 // Written with a leading blank when not negative.
-void writeTwips(App& app, const std::string& section, const std::string& key, int value);
+void writeTwips(platform::Context& context, const std::string& section, const std::string& key, int value);
 
 // The window the record tool windows float above: the main window, or null
 // when there is none.
-QWidget* toolWindowOwner(App& app);
+QWidget* toolWindowOwner(RecordWindows& windows);
 // Ties a tool window made before the main window existed to the main window,
 // keeping its place and visibility; nothing happens without a main window.
-void keepAboveMainWindow(App& app, QWidget* window);
+void keepAboveMainWindow(RecordWindows& windows, QWidget* window);
 
 // A window shown before its owner was on screen is stacked as the window
 // manager pleases, and may drop behind the owner at the first click. Shown
@@ -28,7 +31,7 @@ void keepAboveMainWindow(App& app, QWidget* window);
 void showAgainAboveOwner(QWidget* window);
 
 // Top, then Left.
-void restorePosition(App& app, QWidget* window, const std::string& section);
-void storePosition(App& app, QWidget* window, const std::string& section);
+void restorePosition(platform::Context& context, QWidget* window, const std::string& section);
+void storePosition(platform::Context& context, QWidget* window, const std::string& section);
 
 } // namespace records

@@ -13,10 +13,12 @@
 #include "KasSitas.h"
 #include "MarkCard.h"
 #include "Options.h"
+#include "RecordWindows.h"
 #include "Plauk.h"
 #include "ProgramEnd.h"
 #include "SettingsKeys.h"
 #include "StartupTrace.h"
+#include "Statistics.h"
 #include "ToolWindow.h"
 #include "Twips.h"
 
@@ -309,7 +311,12 @@ void MDIForm1::showTable()
 {
     // The table stands in the area without a frame: its own position is its
     // place in the area, as its load and unload read and write it.
-    auto* table = new BaccTable(app_, mdiArea->viewport());
+    auto* table = new BaccTable(app_, app_.records, mdiArea->viewport());
+    app_.baccTable = table;
+    connect(table, &BaccTable::dealEnded, this, [this] {
+        if (mnuStatistics->isChecked())
+            prcStatisticsRefresh(app_.records);
+    });
     table->show();
     table->lower();
 }
@@ -326,9 +333,10 @@ void MDIForm1::MDIForm_Resize()
             const double left = (width - toTwips(table->width())) / 2.0;
             table->move(twips(static_cast<int>(std::lround(left))), table->y());
         }
-        if (g.gMarkCardLoaded) {
-            const auto found = app_.gMarkCards.find(QString::number(g.gMarkCardHwnd[g.gCurrentShoe]));
-            if (found != app_.gMarkCards.end() && found->second) {
+        const records::MarkCardSlot& cards = app_.records.cards;
+        if (cards.gMarkCardLoaded) {
+            const auto found = cards.gMarkCards.find(QString::number(cards.gMarkCardHwnd[g.gCurrentShoe]));
+            if (found != cards.gMarkCards.end() && found->second) {
                 QWidget* card = found->second->cardWindow();
                 card->resize(twips(width - 500), card->height());
                 const double left = (width - toTwips(card->width())) / 2.0 - 150;
@@ -345,7 +353,7 @@ void MDIForm1::changeEvent(QEvent* event)
     // screen; once this one is active, show it again so that it stays above.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !toolWindowsRaised_) {
         toolWindowsRaised_ = true;
-        for (QWidget* tool : {static_cast<QWidget*>(app_.cardsDealt), static_cast<QWidget*>(app_.cardsDealtCount)})
+        for (QWidget* tool : {static_cast<QWidget*>(app_.records.cardsDealt), static_cast<QWidget*>(app_.records.cardsDealtCount)})
             records::showAgainAboveOwner(tool);
     }
 }
@@ -374,17 +382,17 @@ void MDIForm1::MDIForm_Unload(int16_t& Cancel)
         for (const auto& [key, pixels] : keys)
             engine::prcWritePrivateProfileString(app_.g, settings::kMainWindow, key, engine::numberText(toTwips(pixels)));
 
-        if (app_.cardsDealt)
-            app_.cardsDealt->close();
-        if (app_.cardsDealtCount)
-            app_.cardsDealtCount->close();
+        if (app_.records.cardsDealt)
+            app_.records.cardsDealt->close();
+        if (app_.records.cardsDealtCount)
+            app_.records.cardsDealtCount->close();
         if (BaccTable* table = app_.baccTable) {
             table->Form_Unload();
             table->hide();
         }
         // Copied first: closing a card removes it from the collection.
         std::vector<MarkCard*> cards;
-        for (const auto& entry : app_.gMarkCards)
+        for (const auto& entry : app_.records.cards.gMarkCards)
             if (entry.second)
                 cards.push_back(entry.second);
         for (MarkCard* card : cards)

@@ -216,15 +216,15 @@ void Options::applyOption(const OptionSpec& option)
         break;
     case OptionEffect::ListWindow:
         if (checked)
-            cardsDealtWindow(app).show();
-        else if (app.cardsDealt)
-            app.cardsDealt->hide();
+            cardsDealtWindow(app.records).show();
+        else if (app.records.cardsDealt)
+            app.records.cardsDealt->hide();
         break;
     case OptionEffect::CountWindow:
         if (checked)
-            LoadlstCardsDealtCount(app);
-        else if (app.cardsDealtCount)
-            app.cardsDealtCount->hide();
+            LoadlstCardsDealtCount(app.records);
+        else if (app.records.cardsDealtCount)
+            app.records.cardsDealtCount->hide();
         break;
     }
 }
@@ -263,7 +263,7 @@ void Options::readOption(const OptionSpec& option)
     if (option.flag)
         app.g.*(option.flag) = on;
     if (option.effect == OptionEffect::CountWindow && on)
-        LoadlstCardsDealtCount(app);
+        LoadlstCardsDealtCount(app.records);
     form.gActiveToolbar->setPressed(QString::fromLatin1(option.buttonKey), on);
 }
 
@@ -340,9 +340,9 @@ void Options::prcStatistics()
     guarded("prcStatistics", [&] {
         invertCheck(form.mnuStatistics);
         if (form.mnuStatistics->isChecked())
-            showStatistics(app);  // returns when the window has closed
-        else if (app.statistics)
-            app.statistics->hide();
+            showStatistics(app.records);  // returns when the window has closed
+        else if (app.records.statistics)
+            app.records.statistics->hide();
     });
 }
 

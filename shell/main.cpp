@@ -10,8 +10,8 @@
 #include "SingleInstance.h"
 #include "StartupTrace.h"
 #include "Startup.h"
+#include "TableHooks.h"
 #include "WindowConventions.h"
-#include "WindowHooks.h"
 
 #include <QApplication>
 
@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     platform::QtHelpService help;
     platform::QtUrlOpener urls;
     App app{g, messages, errors, help, urls};
-    WindowHooks hooks(app);
+    TableHooks hooks(app.records);
     g.hooks = &hooks;
 
     platform::SingleInstance instance;

@@ -6,8 +6,8 @@
 #include "TableLayout.h"
 #include "TableMoney.h"
 
-#include "App.h"
 #include "Artwork.h"
+#include "Context.h"
 #include "Currency.h"
 #include "Engine.h"
 #include "ErrorReport.h"
@@ -16,7 +16,7 @@
 #include "MarkCard.h"
 #include "MarkCardView.h"
 #include "MaskedEdit.h"
-#include "MDIForm1.h"
+#include "RecordWindows.h"
 #include "Rounding.h"
 #include "SettingsKeys.h"
 #include "TableModel.h"
@@ -39,21 +39,20 @@ using platform::twipsRect;
 using namespace table::layout;
 namespace settings = engine::settings;
 
-BaccTable::BaccTable(App& app, QWidget* parent) : QWidget(parent), app_(app)
+BaccTable::BaccTable(platform::Context& context, records::RecordWindows& records, QWidget* parent)
+    : QWidget(parent), context_(context), records_(records)
 {
-    app_.baccTable = this;
+    records_.table = this;
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setMouseTracking(true);
     createControls();
     Form_Load();
-    hand_ = std::make_unique<TableHand>(app_, *this);
+    hand_ = std::make_unique<TableHand>(context_, *this);
 }
 
 BaccTable::~BaccTable()
 {
     hand_.reset();
-    if (app_.baccTable == this)
-        app_.baccTable = nullptr;
 }
 
 TableHand& BaccTable::hand() { return *hand_; }
@@ -186,8 +185,8 @@ void BaccTable::paintEvent(QPaintEvent* event)
 
 void BaccTable::Form_Load()
 {
-    platform::withErrorReport(app_, "Baccarat table Form_Load", [&] {
-        engine::GameState& g = app_.g;
+    platform::withErrorReport(context_, "Baccarat table Form_Load", [&] {
+        engine::GameState& g = context_.g;
         loadGeometry();                                          // steps 1, 2
         mCardHeight = engine::roundToInt16(platform::toTwips(pctCardBack[0]->height()));
         mCardWidth = engine::roundToInt16(platform::toTwips(pctCardBack[0]->width()));
@@ -211,10 +210,10 @@ void BaccTable::Form_Load()
             g.gMarkCardShoe[i] = static_cast<int16_t>(i);
         int32_t hWnd = 0;
         int16_t index = 0;
-        NewCardViewForm(app_, hWnd, index);
+        NewCardViewForm(records_, hWnd, index);
         maisyk->show();
-        g.gMarkCardRunLimit[0] = 0;
-        g.gGreyTotals = 0;
+        records_.cards.gMarkCardRunLimit[0] = 0;
+        gGreyTotals = 0;
         duokkortos[0]->setText(QStringLiteral("Deal"));
         for (int i = 1; i < 4; ++i)
             duokkortos[i]->setText(QString::number(TableHand::kFixedHands[i]));
@@ -226,7 +225,7 @@ void BaccTable::Form_Load()
 
 void BaccTable::loadGeometry()
 {
-    const engine::GameState& g = app_.g;
+    const engine::GameState& g = context_.g;
     // A stored measure beyond where a window can stand counts as missing.
     auto stored = [&](const char* key) {
         return platform::shownTwips(
@@ -241,16 +240,17 @@ void BaccTable::loadGeometry()
         height = kClientHeight;
     if (width <= 0)
         width = kClientWidth;
+    // Centred across the main window it stands in.
     double left = 0;
-    if (app_.mdiForm1)
-        left = (platform::toTwips(app_.mdiForm1->width()) - width) / 2.0;
+    if (parentWidget())
+        left = (platform::toTwips(window()->width()) - width) / 2.0;
     setGeometry(platform::twips(static_cast<int>(std::lround(left))), platform::twips(top),
                 platform::twips(width), platform::twips(height));
 }
 
 void BaccTable::loadSeat(int seat)
 {
-    const engine::GameState& g = app_.g;
+    const engine::GameState& g = context_.g;
     const std::string section = settings::seatStats(seat);
     auto stored = [&](const char* key) { return engine::readNumber(engine::fncGetPrivateProfileString(g, section, key)); };
     engine::loadSeat(money(), seat, engine::storedStake(stored(settings::kStake)), engine::storedWinnings(stored(settings::kWin)));
@@ -260,14 +260,14 @@ void BaccTable::loadSeat(int seat)
 
 void BaccTable::Form_MouseMove()
 {
-    platform::withErrorReport(app_, "Baccarat table Form_MouseMove", [&] {
+    platform::withErrorReport(context_, "Baccarat table Form_MouseMove", [&] {
         if (!mPointerReset) {
             while (QGuiApplication::overrideCursor())
                 QGuiApplication::restoreOverrideCursor();
             mPointerReset = true;
         }
         if (mAdviceShown)
-            clearLearnAdvice(app_, *this);
+            clearLearnAdvice(*this);
     });
 }
 
@@ -279,8 +279,8 @@ void BaccTable::mouseMoveEvent(QMouseEvent* event)
 
 void BaccTable::Form_Unload()
 {
-    platform::withErrorReport(app_, "Baccarat table Form_Unload", [&] {
-        engine::GameState& g = app_.g;
+    platform::withErrorReport(context_, "Baccarat table Form_Unload", [&] {
+        engine::GameState& g = context_.g;
         const QRect at = frameWindow()->geometry();
         auto write = [&](const char* key, int pixels) {
             engine::prcWritePrivateProfileString(g, settings::kTableWindow, key,
@@ -303,7 +303,7 @@ void BaccTable::lblShoe1to9_Click(int16_t Index)
 
 void BaccTable::prcReturnBets()
 {
-    platform::withErrorReport(app_, "prcReturnBets", [&] {
+    platform::withErrorReport(context_, "prcReturnBets", [&] {
         // Each bet gives back the money it took; an entry the player has not
         // finished is no bet.
         engine::prcReturnBets(money());
@@ -317,11 +317,11 @@ void BaccTable::prcReturnBets()
 
 void BaccTable::prcMarkCardTimersOn()
 {
-    const engine::GameState& g = app_.g;
+    const records::MarkCardSlot& cards = records_.cards;
     for (int slot = 0; slot < engine::kShoeSlots; ++slot) {
-        if (g.gMarkCardHwnd[slot] == 0)
+        if (cards.gMarkCardHwnd[slot] == 0)
             continue;
-        MarkCard* card = app_.gMarkCards.at(QString::number(g.gMarkCardHwnd[slot]));
+        MarkCard* card = cards.gMarkCards.at(QString::number(cards.gMarkCardHwnd[slot]));
         if (!card->Timer1->isActive())
             card->Timer1->start();
     }
@@ -351,7 +351,7 @@ int32_t BaccTable::betAmount(Bet bet, int seat) const { return engine::amount(mo
 
 // --- Drawing the seats' money and bets ----------------------------------------------
 
-engine::TableModel& BaccTable::money() const { return app_.g.money; }
+engine::TableModel& BaccTable::money() const { return context_.g.money; }
 
 void BaccTable::showBetUnits(Bet bet, int seat)
 {
@@ -374,6 +374,22 @@ void BaccTable::showSeatWinnings(int seat)
 {
     lblPlayerWinnings[seat]->setText(platform::formatCurrency(money().gSeatWinnings[seat]));
 }
+
+void BaccTable::showResetSeat(int seat)
+{
+    for (Bet bet : {Bet::Tie, Bet::Banker, Bet::Player}) {
+        showBetUnits(bet, seat);
+        QLabel* value = betValueLabel(bet, seat);
+        value->setText(QStringLiteral("0"));
+        value->hide();
+    }
+    showSeatMoney(seat);
+    showSeatWinnings(seat);
+}
+
+void BaccTable::setShoeProgressMaximum(int maximum) { prgShoe->setMaximum(maximum); }
+
+void BaccTable::setShoeProgress(int value) { prgShoe->setValue(value); }
 
 void BaccTable::showUnitValue() { txtUnitValue->setDigits(QString::number(money().unitValue)); }
 

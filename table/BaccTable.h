@@ -16,7 +16,8 @@
 #include <QCursor>
 #include <QPixmap>
 
-struct App;
+namespace platform { struct Context; }
+namespace records { class RecordWindows; }
 namespace engine { struct TableModel; }
 class TableHand;
 class Shape;
@@ -38,7 +39,7 @@ class BaccTable : public QWidget {
 public:
     using Bet = engine::Bet;
 
-    explicit BaccTable(App& app, QWidget* parent = nullptr);
+    BaccTable(platform::Context& context, records::RecordWindows& records, QWidget* parent = nullptr);
     ~BaccTable() override;
 
     TableHand& hand();
@@ -120,6 +121,8 @@ public:
     bool mCardsOnTable = false;
     int16_t mBlinkCount = 0;
     int16_t mChipMultiplier = 0;
+    // The totals areas' colours: 0 coloured borders, else grey.
+    int16_t gGreyTotals = 0;
 
     // --- Load and unload ------------------------------------------------------
     void Form_MouseMove();
@@ -189,6 +192,12 @@ public:
     void showSeatWinnings(int seat);
     void showUnitValue();
     void showNotEnoughMoney();
+    // The seat after the statistics reset: no bet on the table, its money
+    // and winnings as the model now holds them.
+    void showResetSeat(int seat);
+    // The shoe's progress as the engine moves it.
+    void setShoeProgressMaximum(int maximum);
+    void setShoeProgress(int value);
     // The units a bet box stands for: the player's entry while the box has the
     // focus, the bet's units otherwise. None for an entry without a digit.
     std::optional<int32_t> unitsShown(Bet bet, int seat) const;
@@ -199,6 +208,10 @@ public:
     // the table itself before it has been placed there.
     QWidget* frameWindow();
     QSize sizeHint() const override;
+
+signals:
+    // A Deal click has done all its work.
+    void dealEnded();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -223,6 +236,7 @@ private:
     void betGotFocus(Bet bet, int16_t Index);
     void betValidate(Bet bet, int16_t Index, bool& Cancel);
 
-    App& app_;
+    platform::Context& context_;
+    records::RecordWindows& records_;
     std::unique_ptr<TableHand> hand_;
 };

@@ -2,34 +2,18 @@
 
 #include "BaccTable.h"
 
-#include "LearnAdvice.h"
 #include "Shape.h"
-#include "TableHand.h"
 #include "TableLayout.h"
-#include "TableMoney.h"
 
-#include "App.h"
 #include "Artwork.h"
 #include "Currency.h"
-#include "Engine.h"
-#include "ErrorReport.h"
-#include "FocusValidation.h"
-#include "GameState.h"
-#include "MarkCard.h"
-#include "MarkCardView.h"
 #include "MaskedEdit.h"
-#include "MDIForm1.h"
 #include "PreciseTimer.h"
 #include "Twips.h"
 
-#include <QFocusEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>

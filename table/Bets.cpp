@@ -4,7 +4,7 @@
 
 #include "TableMoney.h"
 
-#include "App.h"
+#include "Context.h"
 #include "Currency.h"
 #include "ErrorReport.h"
 #include "MaskedEdit.h"
@@ -48,8 +48,8 @@ void BaccTable::prcAddSub(int16_t Button)
 
 void BaccTable::showNotEnoughMoney()
 {
-    platform::withErrorReport(app_, "Baccarat table prcSufficientFunds", [&] {
-        app_.messages.show(QString::fromLatin1(table::kFundsMessage), platform::MsgIcon::Exclamation);
+    platform::withErrorReport(context_, "Baccarat table prcSufficientFunds", [&] {
+        context_.messages.show(QString::fromLatin1(table::kFundsMessage), platform::MsgIcon::Exclamation);
     });
 }
 
@@ -76,7 +76,7 @@ void BaccTable::chipClick(Bet bet, int chip, int16_t Index)
 void BaccTable::betInc(Bet bet, int16_t Index, int16_t intMultiple)
 {
     const table::BetRule& rule = table::betRule(bet);
-    platform::withErrorReport(app_, rule.incLabel, [&] {
+    platform::withErrorReport(context_, rule.incLabel, [&] {
         platform::MaskedEdit* box = betBox(bet, Index);
         prcMarkCardTimersOn();
         if (typedInto(box)) {
@@ -101,7 +101,7 @@ void BaccTable::betInc(Bet bet, int16_t Index, int16_t intMultiple)
         case engine::BetRefusal::None: break;
         case engine::BetRefusal::NotEnoughMoney: showNotEnoughMoney(); return;
         default:
-            app_.messages.show(QString::fromLatin1(rule.chipRangeMessage), platform::MsgIcon::Exclamation);
+            context_.messages.show(QString::fromLatin1(rule.chipRangeMessage), platform::MsgIcon::Exclamation);
             return;
         }
         showBetUnits(bet, Index);

@@ -5,17 +5,14 @@
 
 #include "BaccTable.h"
 #include "Engine.h"
-#include "MDIForm1.h"
 #include "Shape.h"
-#include "Statistics.h"
 #include "TableModel.h"
 
-#include "App.h"
+#include "Context.h"
 #include "ErrorReport.h"
 #include "MaskedEdit.h"
 #include "MessageService.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,45 +27,45 @@ using platform::MsgResult;
 
 void TableHand::duokkortos_Click(int16_t index)
 {
-    platform::withErrorReport(app_, "Baccarat table duokkortos_Click", [&] {
-        auto& g = app_.g;
+    platform::withErrorReport(context_, "Baccarat table duokkortos_Click", [&] {
+        auto& g = context_.g;
         const int16_t shoe = g.gCurrentShoe;
         BaccTable& t = table_;
 
         if (!g.gShoeShuffled[shoe]) {
-            app_.messages.show(QStringLiteral("Shoe is not yet shuffled"), MsgIcon::Critical);
+            context_.messages.show(QStringLiteral("Shoe is not yet shuffled"), MsgIcon::Critical);
             return;
         }
         for (int seat = 0; seat < 2; ++seat) {
             if (engine::betsOnBankerAndPlayer(g.money, seat)) {
-                app_.messages.show(QStringLiteral("Player %1must bet only on Banker OR Player").arg(seat + 1),
+                context_.messages.show(QStringLiteral("Player %1must bet only on Banker OR Player").arg(seat + 1),
                                    MsgIcon::Exclamation);
                 return;
             }
         }
 
         t.mCardsOnTable = false;
-        g.gBusy = true;
+        gBusy = true;
         t.prcMarkCardTimersOn();
         t.CardsInvisible();
         t.ResultsInvisible();
 
         if (index == 0) {
             const double typed = engine::readNumber(t.mskHandsAtaTime->digits().toStdString());
-            g.gHandsToDeal = static_cast<int16_t>(std::clamp(std::nearbyint(typed), 0.0, 99.0));
+            gHandsToDeal = static_cast<int16_t>(std::clamp(std::nearbyint(typed), 0.0, 99.0));
         } else {
-            g.gHandsToDeal = kFixedHands[index];
+            gHandsToDeal = kFixedHands[index];
         }
         // A box left at 0 by a refused entry still deals one hand: with none
         // dealt, the reveal would show and settle the previous hand again.
-        g.gHandsToDeal = std::max<int16_t>(g.gHandsToDeal, 1);
-        const bool run = g.gHandsToDeal > 1;
+        gHandsToDeal = std::max<int16_t>(gHandsToDeal, 1);
+        const bool run = gHandsToDeal > 1;
 
         lockTable();
 
         int16_t n = 1;
         int16_t dealt = 0;
-        while (!g.gShoeEnded[shoe] && n <= g.gHandsToDeal) {
+        while (!g.gShoeEnded[shoe] && n <= gHandsToDeal) {
             engine::ZNEW_DealHand(g, shoe);
             ++g.gHandsDealt[shoe];  // before the settlement: the marking card numbers the hand
             if (run)
@@ -76,7 +73,7 @@ void TableHand::duokkortos_Click(int16_t index)
             ++n;
             ++dealt;
             if (run) {
-                if (!g.gShoeEnded[shoe] && n <= g.gHandsToDeal)
+                if (!g.gShoeEnded[shoe] && n <= gHandsToDeal)
                     replaceLosingBets();
                 else
                     clearLosingBets();
@@ -84,8 +81,8 @@ void TableHand::duokkortos_Click(int16_t index)
         }
 
         if (run) {
-            app_.messages.show(QStringLiteral("%1 hands have just been dealt").arg(dealt), MsgIcon::Information);
-            g.gBusy = false;
+            context_.messages.show(QStringLiteral("%1 hands have just been dealt").arg(dealt), MsgIcon::Information);
+            gBusy = false;
         } else {
             revealHand();
             prcSettleSeats();
@@ -102,16 +99,15 @@ void TableHand::duokkortos_Click(int16_t index)
             t.FormLastHand->show();
         if (g.gShoeEnded[shoe])
             prcEndOfShoe();
-        if (app_.mdiForm1 && app_.mdiForm1->mnuStatistics && app_.mdiForm1->mnuStatistics->isChecked())
-            prcStatisticsRefresh(app_);
+        emit t.dealEnded();  // last: the statistics window is refreshed when its item is checked
     });
 }
 
 void TableHand::lockTable()
 {
-    auto& g = app_.g;
+    auto& g = context_.g;
     BaccTable& t = table_;
-    if (g.gHandsToDeal == 1) {
+    if (gHandsToDeal == 1) {
         t.Label1->show();
         t.Label2->show();
         t.shpCardDealBG[1]->show();
@@ -138,7 +134,7 @@ void TableHand::lockTable()
     }
 
     // A single hand in squeeze mode leaves the advice area to the reveal.
-    if (g.gHandsToDeal > 1 || g.gCardFaceUp) {
+    if (gHandsToDeal > 1 || g.gCardFaceUp) {
         t.shpCardNeedP->hide();
         t.shpCardNeedB->hide();
         t.lblCardNeedP->hide();

@@ -1,8 +1,8 @@
 #include "LearnAdvice.h"
 
-#include "App.h"
 #include "BaccTable.h"
 #include "CardNeed.h"
+#include "Context.h"
 #include "ErrorReport.h"
 #include "GameState.h"
 #include "Shape.h"
@@ -34,12 +34,12 @@ std::array<CardPlace, engine::kCardPlaces> cardPlaces(const BaccTable& table)
 
 } // namespace
 
-void showLearnAdvice(App& app, BaccTable& table, int16_t position)
+void showLearnAdvice(platform::Context& context, BaccTable& table, int16_t position)
 {
-    platform::withErrorReport(app, QStringLiteral("Baccarat table CardNeed"), [&] {
+    platform::withErrorReport(context, QStringLiteral("Baccarat table CardNeed"), [&] {
         table.mAdviceShown = true;
         const std::optional<CardAdvice> advice =
-            engine::learn::CardNeed(position, engine::learn::cardNeedInput(app.g, cardPlaces(table)));
+            engine::learn::CardNeed(position, engine::learn::cardNeedInput(context.g, cardPlaces(table)));
         if (!advice)
             return;
         QLabel* label = advice->side == AdviceSide::Player ? table.lblCardNeedP : table.lblCardNeedB;
@@ -48,7 +48,7 @@ void showLearnAdvice(App& app, BaccTable& table, int16_t position)
     });
 }
 
-void clearLearnAdvice(App&, BaccTable& table)
+void clearLearnAdvice(BaccTable& table)
 {
     if (!table.mAdviceShown)
         return;

@@ -6,16 +6,16 @@
 
 #include <QString>
 
-struct App;
+namespace platform { struct Context; }
 class BaccTable;
 
 // Pointer over a card (back or squeeze strip): sets mAdviceShown and writes
 // the advice into lblCardNeedP or lblCardNeedB. Carries the error report.
-void showLearnAdvice(App& app, BaccTable& table, int16_t position);
+void showLearnAdvice(platform::Context& context, BaccTable& table, int16_t position);
 
 // The table's own pointer move: when advice is on show, hides both labels
 // (the panels stay) and clears mAdviceShown.
-void clearLearnAdvice(App& app, BaccTable& table);
+void clearLearnAdvice(BaccTable& table);
 
 // The learn area: panels and labels with the placeholder caption, shown in the
 // order P panel, P label, B panel, B label; or hidden in the same order.

@@ -6,7 +6,7 @@
 #include "BaccTable.h"
 #include "Engine.h"
 
-#include "App.h"
+#include "Context.h"
 #include "ErrorReport.h"
 #include "MaskedEdit.h"
 #include "MessageService.h"
@@ -20,10 +20,10 @@ using platform::MsgResult;
 
 void TableHand::maisyk_Click()
 {
-    platform::withErrorReport(app_, "Baccarat table maisyk_Click", [&] {
-        const auto& g = app_.g;
+    platform::withErrorReport(context_, "Baccarat table maisyk_Click", [&] {
+        const auto& g = context_.g;
         if (!g.gShoeEnded[g.gCurrentShoe]) {
-            const auto answer = app_.messages.show(QStringLiteral("Not at end of shoe"), MsgIcon::Exclamation,
+            const auto answer = context_.messages.show(QStringLiteral("Not at end of shoe"), MsgIcon::Exclamation,
                                                    MsgButtons::OkCancel, MsgResult::Cancel);
             if (answer == MsgResult::Cancel)
                 return;
@@ -34,13 +34,13 @@ void TableHand::maisyk_Click()
 
 void TableHand::prcNewShoe()
 {
-    platform::withErrorReport(app_, "Baccarat table maisyk_Click", [&] {
-        auto& g = app_.g;
+    platform::withErrorReport(context_, "Baccarat table maisyk_Click", [&] {
+        auto& g = context_.g;
         BaccTable& t = table_;
         const int16_t shoe = g.gCurrentShoe;
 
         t.prcBettingEnableDisable(false);
-        g.gBusy = true;
+        gBusy = true;
         t.prcMarkCardTimersOn();
         t.lblNaturalP->hide();
         t.lblNaturalB->hide();
@@ -74,7 +74,7 @@ void TableHand::prcNewShoe()
         g.gShoeDecksDealt[shoe] = g.gDecksPerShoe[shoe];
         pause(2);
         engine::Shuffle(g, shoe);
-        g.gBusy = false;
+        gBusy = false;
 
         for (auto* banner : t.lblShuffleInProgress)
             banner->hide();

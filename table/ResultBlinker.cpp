@@ -5,7 +5,7 @@
 
 #include "BaccTable.h"
 
-#include "App.h"
+#include "Context.h"
 #include "ErrorReport.h"
 #include "GameState.h"
 
@@ -16,8 +16,8 @@
 
 void TableHand::Timer1_Timer()
 {
-    platform::withErrorReport(app_, "Baccarat table Timer1_Timer", [&] {
-        auto& g = app_.g;
+    platform::withErrorReport(context_, "Baccarat table Timer1_Timer", [&] {
+        auto& g = context_.g;
         BaccTable& t = table_;
         const std::vector<QLabel*> resultLabels = handResultLabels();
 
@@ -44,6 +44,6 @@ void TableHand::Timer1_Timer()
             showDealControls();
         }
         t.Timer1->stop();
-        g.gBusy = false;
+        gBusy = false;
     });
 }

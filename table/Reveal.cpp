@@ -8,7 +8,7 @@
 #include "Engine.h"
 #include "Shape.h"
 
-#include "App.h"
+#include "Context.h"
 #include "ErrorReport.h"
 #include "MaskedEdit.h"
 #include "Twips.h"
@@ -20,7 +20,7 @@ using platform::twips;
 
 void TableHand::revealHand()
 {
-    auto& g = app_.g;
+    auto& g = context_.g;
     BaccTable& t = table_;
     const int16_t s = g.gCurrentShoe;
 
@@ -104,7 +104,7 @@ void TableHand::turnUpFirstCard(int16_t position, int16_t pictureNumber, int16_t
 
 void TableHand::dealThirdCard(int16_t position, int16_t pictureNumber, int16_t rank)
 {
-    auto& g = app_.g;
+    auto& g = context_.g;
     BaccTable& t = table_;
     t.pctCardFace[position]->setPixmap(t.ImageList1.at(pictureNumber));
     if (g.gDealAnimation)
@@ -132,7 +132,7 @@ void TableHand::waitWhileBacksShown(std::initializer_list<int16_t> positions)
     };
     while (anyShown()) {
         pause(1);
-        app_.g.hooks->pumpEvents();
+        context_.g.hooks->pumpEvents();
     }
 }
 
@@ -147,8 +147,8 @@ void TableHand::showWinnerAndSeatLabels()
 
 void TableHand::RevealCards(int16_t rank, int16_t position, BaccTable& table)
 {
-    platform::withErrorReport(app_, "RevealCards", [&] {
-        const auto& g = app_.g;
+    platform::withErrorReport(context_, "RevealCards", [&] {
+        const auto& g = context_.g;
         const bool wide = rank < 11;
         if (g.gCardFaceUp) {
             if (g.gDealDelay)
@@ -175,7 +175,7 @@ void TableHand::RevealCards(int16_t rank, int16_t position, BaccTable& table)
 
 void TableHand::prcMoveCard(BaccTable& table, int16_t position)
 {
-    platform::withErrorReport(app_, "prcMoveCard", [&] {
+    platform::withErrorReport(context_, "prcMoveCard", [&] {
         QLabel* moving = table.pctCardBackMove;
         const QPoint rest = moving->pos();
         moving->show();

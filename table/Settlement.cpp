@@ -8,7 +8,7 @@
 #include "SettingsKeys.h"
 #include "TableModel.h"
 
-#include "App.h"
+#include "Context.h"
 #include "Currency.h"
 #include "MaskedEdit.h"
 
@@ -22,12 +22,12 @@ namespace settings = engine::settings;
 
 double TableHand::storedNumber(const std::string& section, const std::string& key) const
 {
-    return engine::readNumber(engine::fncGetPrivateProfileString(app_.g, section, key));
+    return engine::readNumber(engine::fncGetPrivateProfileString(context_.g, section, key));
 }
 
 void TableHand::prcSettleSeats()
 {
-    auto& g = app_.g;
+    auto& g = context_.g;
     engine::TableModel& money = g.money;
     // What one hand books goes into the file in one write, so that a crash
     // books the hand whole or not at all.
@@ -57,7 +57,7 @@ void TableHand::prcSettleSeats()
 
 void TableHand::prcEndOfShoe()
 {
-    auto& g = app_.g;
+    auto& g = context_.g;
     BaccTable& t = table_;
     const int16_t shoe = g.gCurrentShoe;
 
@@ -65,21 +65,7 @@ void TableHand::prcEndOfShoe()
     t.EH_prcTableStatus(shoe);
     t.txtUnitValue->setEnabled(true);
 
-    // The cards left in shoe 0 join the dealt-card list and the tally.
-    constexpr int16_t listed = 0;
-    for (int p = g.gShoeNextPos[listed]; p <= g.gShoeLastPos[listed]; ++p) {
-        const int16_t id = g.gShoeOrder[listed].at(p);
-        const int16_t rank = g.gShoeRank[listed].at(id);
-        g.hooks->addListLine(engine::DealtCardLine(g, id, "<-End"));
-        g.hooks->showListLine(g.hooks->listCount() - 1);
-        auto& row = g.gCardsDealtCount.at(rank - 1);
-        if (!row)
-            row = engine::DealtCountRow{engine::fncCardName(rank), {}};
-        ++row->suits.at(g.gLastSuit - 1);
-        t.gShoeProgressBar->setValue(p);
-    }
-    if (g.gShowCardsDealtCount)
-        g.hooks->countChanged();
+    engine::listUndealtCards(g);
 
     g.gShoeNextPos[shoe] = g.gShoeLastPos[shoe];
     // Booked under the deck count the shoe was shuffled with.

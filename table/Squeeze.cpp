@@ -6,7 +6,7 @@
 #include "BaccTable.h"
 #include "LearnAdvice.h"
 
-#include "App.h"
+#include "Context.h"
 #include "ErrorReport.h"
 #include "GameState.h"
 #include "Twips.h"
@@ -38,14 +38,14 @@ int16_t rankAt(const engine::GameState& g, int16_t position)
 void TableHand::lblCardBottom_MouseMove(int16_t index, float x, float y)
 {
     (void)x;
-    platform::withErrorReport(app_, "Baccarat table lblCardBottom_MouseMove",
+    platform::withErrorReport(context_, "Baccarat table lblCardBottom_MouseMove",
                               [&] { squeeze(Strip::Bottom, index, y); });
 }
 
 void TableHand::lblCardRight_MouseMove(int16_t index, float x, float y)
 {
     (void)y;
-    platform::withErrorReport(app_, "Baccarat table lblCardRight_MouseMove",
+    platform::withErrorReport(context_, "Baccarat table lblCardRight_MouseMove",
                               [&] { squeeze(Strip::Right, index, x); });
 }
 
@@ -88,8 +88,8 @@ void TableHand::restoreBackSize(Strip strip, int16_t index)
 
 void TableHand::pctCardBack_Click(int16_t index)
 {
-    platform::withErrorReport(app_, "Baccarat table pctCardBack_Click", [&] {
-        const auto& g = app_.g;
+    platform::withErrorReport(context_, "Baccarat table pctCardBack_Click", [&] {
+        const auto& g = context_.g;
         BaccTable& t = table_;
         if (!g.gCardRevealable[index])
             return;
@@ -125,7 +125,7 @@ void TableHand::pctCardBack_Click(int16_t index)
 
 void TableHand::pctCardBack_MouseMove(int16_t index)
 {
-    platform::withErrorReport(app_, "Baccarat table pctCardBack_MouseMove", [&] {
+    platform::withErrorReport(context_, "Baccarat table pctCardBack_MouseMove", [&] {
         if (!table_.mPointerReset) {
             while (QGuiApplication::overrideCursor())
                 QGuiApplication::restoreOverrideCursor();
@@ -137,13 +137,13 @@ void TableHand::pctCardBack_MouseMove(int16_t index)
 
 void TableHand::askForAdvice(int16_t index)
 {
-    if (app_.g.gLearn && table_.mCardsOnTable && !table_.mAdviceShown)
-        showLearnAdvice(app_, table_, index);
+    if (context_.g.gLearn && table_.mCardsOnTable && !table_.mAdviceShown)
+        showLearnAdvice(context_, table_, index);
 }
 
 void TableHand::prcLoadHands()
 {
-    platform::withErrorReport(app_, "ZNEW prcLoadHands", [&] {
+    platform::withErrorReport(context_, "ZNEW prcLoadHands", [&] {
         for (int i = 0; i < 6; ++i) {
             table_.lblCardBottom[i]->setCursor(table_.Image1[1]);
             table_.lblCardRight[i]->setCursor(table_.Image1[0]);
@@ -153,7 +153,7 @@ void TableHand::prcLoadHands()
 
 void TableHand::prcLoadArrows()
 {
-    platform::withErrorReport(app_, "ZNEW prcLoadArrows", [&] {
+    platform::withErrorReport(context_, "ZNEW prcLoadArrows", [&] {
         for (int i = 0; i < 6; ++i) {
             table_.lblCardBottom[i]->setCursor(Qt::SizeVerCursor);
             table_.lblCardRight[i]->setCursor(Qt::SizeHorCursor);

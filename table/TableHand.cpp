@@ -4,7 +4,7 @@
 #include "Engine.h"
 #include "TableModel.h"
 
-#include "App.h"
+#include "Context.h"
 #include "Currency.h"
 #include "MaskedEdit.h"
 #include "Twips.h"
@@ -16,7 +16,7 @@
 
 #include <optional>
 
-TableHand::TableHand(App& app, BaccTable& table) : app_(app), table_(table)
+TableHand::TableHand(platform::Context& context, BaccTable& table) : context_(context), table_(table)
 {
     connectControls();
 }
@@ -43,7 +43,7 @@ void TableHand::connectControls()
     prcLoadArrows();
 }
 
-void TableHand::pause(double seconds) { engine::prcPause(app_.g, seconds); }
+void TableHand::pause(double seconds) { engine::prcPause(context_.g, seconds); }
 
 // --- Pointer events of the card backs and the squeeze strips ----------------
 
@@ -114,7 +114,7 @@ bool TableHand::handleStripEvent(Strip strip, int16_t index, QEvent* event)
 
 void TableHand::clearLosingBets()
 {
-    auto& g = app_.g;
+    auto& g = context_.g;
     engine::clearLosingBets(g.money, g.gLastResult[g.gCurrentShoe]);
     for (int seat = 0; seat < 2; ++seat)
         for (engine::Bet bet : engine::kBets)
@@ -123,7 +123,7 @@ void TableHand::clearLosingBets()
 
 void TableHand::replaceLosingBets()
 {
-    auto& g = app_.g;
+    auto& g = context_.g;
     const std::vector<engine::SeatBet> uncovered = engine::replaceLosingBets(g.money, g.gLastResult[g.gCurrentShoe]);
     for (int seat = 0; seat < 2; ++seat)
         table_.showSeatMoney(seat);
@@ -135,7 +135,7 @@ void TableHand::replaceLosingBets()
 
 std::vector<QLabel*> TableHand::seatResultLabels(int seat) const
 {
-    const auto& g = app_.g;
+    const auto& g = context_.g;
     const BaccTable& t = table_;
     std::vector<QLabel*> labels;
     for (engine::Bet bet : {engine::Bet::Banker, engine::Bet::Player, engine::Bet::Tie}) {
@@ -155,7 +155,7 @@ std::vector<QLabel*> TableHand::seatResultLabels(int seat) const
 
 std::vector<QLabel*> TableHand::handResultLabels() const
 {
-    const std::string& result = app_.g.gLastResult[app_.g.gCurrentShoe];
+    const std::string& result = context_.g.gLastResult[context_.g.gCurrentShoe];
     if (engine::betOutcome(engine::Bet::Player, result) == engine::BetOutcome::Wins)
         return {table_.WinP};
     if (engine::betOutcome(engine::Bet::Banker, result) == engine::BetOutcome::Wins)

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-struct App;
+namespace platform { struct Context; }
 class BaccTable;
 class QEvent;
 class QLabel;
@@ -26,11 +26,16 @@ public:
     // hands-at-a-time box holds.
     static constexpr std::array<int16_t, 4> kFixedHands{0, 5, 10, 20};
 
-    TableHand(App& app, BaccTable& table);
+    TableHand(platform::Context& context, BaccTable& table);
     ~TableHand() override;
 
     // --- Deal flow ---------------------------------------------------------
     void duokkortos_Click(int16_t index);
+
+    // Raised when a hand or a new shoe begins, lowered when it ends.
+    bool gBusy = false;
+    // Hands the current Deal click is to deal.
+    int16_t gHandsToDeal = 0;
 
     // --- New shoe ----------------------------------------------------------
     void maisyk_Click();
@@ -103,6 +108,6 @@ private:
     void pause(double seconds);
     void connectControls();
 
-    App& app_;
+    platform::Context& context_;
     BaccTable& table_;
 };

@@ -4,7 +4,7 @@
 
 #include "Shape.h"
 
-#include "App.h"
+#include "Context.h"
 #include "ErrorReport.h"
 #include "GameState.h"
 #include "MaskedEdit.h"
@@ -24,8 +24,8 @@ constexpr int16_t kNoShoe = 99;
 
 void BaccTable::EH_prcTableStatus(int16_t shoe)
 {
-    platform::withErrorReport(app_, "EH_prcTableStatus", [&] {
-        const engine::GameState& g = app_.g;
+    platform::withErrorReport(context_, "EH_prcTableStatus", [&] {
+        const engine::GameState& g = context_.g;
         auto showDealButtons = [this](bool shown) {
             for (QPushButton* button : duokkortos)
                 button->setVisible(shown);
@@ -89,15 +89,15 @@ void BaccTable::EH_prcTableStatus(int16_t shoe)
 
 void BaccTable::prcSetCardBG(int16_t shoe)
 {
-    platform::withErrorReport(app_, "prcSetCardBG", [&] {
-        const engine::GameState& g = app_.g;
+    platform::withErrorReport(context_, "prcSetCardBG", [&] {
+        const engine::GameState& g = context_.g;
         const QColor white(255, 255, 255);
         const QColor grey(192, 192, 192);
         const QColor red(255, 64, 64);
         const QColor blue(0, 0, 255);
         struct Look { QColor playerText, playerBorder, bankerText, bankerBorder; bool opaque; };
         Look look;
-        if (g.gGreyTotals != 0)
+        if (gGreyTotals != 0)
             look = {white, grey, white, grey, true};
         else if (g.gShoePlayerBlue.at(shoe))
             look = {white, blue, red, red, false};
@@ -117,7 +117,7 @@ void BaccTable::prcSetCardBG(int16_t shoe)
 
 void BaccTable::prcBettingEnableDisable(bool bEnable)
 {
-    platform::withErrorReport(app_, "prcBettingEnableDisable", [&] {
+    platform::withErrorReport(context_, "prcBettingEnableDisable", [&] {
         for (int s = 0; s < 2; ++s) {
             for (platform::MaskedEdit* box : {txtTieBet[s], txtBankerBet[s], txtPlayerBet[s]})
                 box->setEnabled(bEnable);
@@ -146,10 +146,10 @@ void BaccTable::prcBettingEnableDisable(bool bEnable)
 
 void BaccTable::CardsInvisible()
 {
-    platform::withErrorReport(app_, "Baccarat table CardsInvisible", [&] {
+    platform::withErrorReport(context_, "Baccarat table CardsInvisible", [&] {
         for (int i = 0; i < 6; ++i) {
             pctCardFace[i]->hide();
-            app_.g.gCardRevealable[i] = false;
+            context_.g.gCardRevealable[i] = false;
             for (QWidget* part : std::initializer_list<QWidget*>{
                      pctCardBack[i], lblCardBottom[i], lblCardRight[i], pctCardTopRight[i],
                      pctCardBottomLeft[i], pctCardTopLeft[i], pctCardBottomRight[i],
@@ -162,7 +162,7 @@ void BaccTable::CardsInvisible()
 
 void BaccTable::ResultsInvisible()
 {
-    platform::withErrorReport(app_, "Baccarat table ResultsInvisible", [&] {
+    platform::withErrorReport(context_, "Baccarat table ResultsInvisible", [&] {
         Timer1->stop();
         for (QWidget* result : std::initializer_list<QWidget*>{
                  PTotal, BTotal, TieResultP, TieResultB, WinP, WinB, lblNaturalP, lblNaturalB,

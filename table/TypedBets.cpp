@@ -4,7 +4,7 @@
 
 #include "TableMoney.h"
 
-#include "App.h"
+#include "Context.h"
 #include "Currency.h"
 #include "Engine.h"
 #include "ErrorReport.h"
@@ -19,7 +19,7 @@
 void BaccTable::betGotFocus(Bet bet, int16_t Index)
 {
     const table::BetRule& rule = table::betRule(bet);
-    platform::withErrorReport(app_, rule.gotFocusLabel, [&] {
+    platform::withErrorReport(context_, rule.gotFocusLabel, [&] {
         prcMarkCardTimersOn();
         betBox(bet, Index)->setSelection(0, rule.selection);
     });
@@ -28,7 +28,7 @@ void BaccTable::betGotFocus(Bet bet, int16_t Index)
 void BaccTable::betValidate(Bet bet, int16_t Index, bool& Cancel)
 {
     const table::BetRule& rule = table::betRule(bet);
-    platform::withErrorReport(app_, rule.validateLabel, [&] {
+    platform::withErrorReport(context_, rule.validateLabel, [&] {
         platform::MaskedEdit* box = betBox(bet, Index);
         auto refuse = [&] {
             box->setFocus();
@@ -39,12 +39,12 @@ void BaccTable::betValidate(Bet bet, int16_t Index, bool& Cancel)
         switch (typed.refusal) {
         case engine::BetRefusal::None: break;
         case engine::BetRefusal::NotANumber:
-            app_.messages.show(QString::fromLatin1(rule.typedMessage));
+            context_.messages.show(QString::fromLatin1(rule.typedMessage));
             refuse();
             box->setDigits(QStringLiteral("0"));
             return;
         case engine::BetRefusal::OutOfRange:
-            app_.messages.show(QString::fromLatin1(rule.typedMessage));
+            context_.messages.show(QString::fromLatin1(rule.typedMessage));
             refuse();
             return;
         case engine::BetRefusal::NotEnoughMoney:
@@ -78,9 +78,9 @@ void BaccTable::txtUnitValue_GotFocus() { txtUnitValue->setSelection(0, 5); }
 
 void BaccTable::txtUnitValue_LostFocus()
 {
-    platform::withErrorReport(app_, "Baccarat table txtUnitValue_LostFocus", [&] {
+    platform::withErrorReport(context_, "Baccarat table txtUnitValue_LostFocus", [&] {
         auto refuse = [&](const char* message) {
-            app_.messages.show(QString::fromLatin1(message), platform::MsgIcon::Exclamation);
+            context_.messages.show(QString::fromLatin1(message), platform::MsgIcon::Exclamation);
             txtUnitValue->setFocus();
         };
         const engine::UnitValueEntry entry = engine::unitValueEntry(money(), table::boxWhole(txtUnitValue->digits()));
@@ -89,7 +89,7 @@ void BaccTable::txtUnitValue_LostFocus()
         case engine::UnitValueRefusal::OutOfRange: refuse("Must be between $10 and $9990"); return;
         case engine::UnitValueRefusal::NotMultipleOfTen: refuse("Must be in multiples of $10"); return;
         }
-        engine::prcWritePrivateProfileString(app_.g, engine::settings::kMisc, engine::settings::kUnitValue, engine::numberText(money().unitValue));
+        engine::prcWritePrivateProfileString(context_.g, engine::settings::kMisc, engine::settings::kUnitValue, engine::numberText(money().unitValue));
         showUnitValue();
         // The bets placed at another unit value are back with their seats.
         for (const engine::SeatBet& returned : entry.returned) {
@@ -106,12 +106,12 @@ void BaccTable::mskHandsAtaTime_GotFocus() { mskHandsAtaTime->setSelection(0, 2)
 
 void BaccTable::mskHandsAtaTime_LostFocus()
 {
-    platform::withErrorReport(app_, "Baccarat table mskHandsAtaTime_LostFocus", [&] {
+    platform::withErrorReport(context_, "Baccarat table mskHandsAtaTime_LostFocus", [&] {
         if (mskHandsAtaTime->digits().isEmpty())
             mskHandsAtaTime->setDigits(QStringLiteral("1"));
         const double hands = table::boxNumber(mskHandsAtaTime->digits()).value_or(0);
         if (hands < 1 || hands > 90) {
-            app_.messages.show(QStringLiteral("Hands At a Time must be 1 to 90"));
+            context_.messages.show(QStringLiteral("Hands At a Time must be 1 to 90"));
             mskHandsAtaTime->setFocus();
         }
     });

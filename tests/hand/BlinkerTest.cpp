@@ -37,7 +37,7 @@ TEST_F(BlinkerTest, FourTogglesThenTheLosingBetsLeaveAndBettingOpens)
         hand().Timer1_Timer();
         EXPECT_EQ(visibility(blinking), expected[tick]) << "tick " << tick + 1;
         EXPECT_EQ(visibility(dark), std::vector<bool>(dark.size(), false)) << "tick " << tick + 1;
-        EXPECT_TRUE(g.gBusy);
+        EXPECT_TRUE(hand().gBusy);
         EXPECT_EQ(box(1, Bet::Banker), "3") << "bets stay while blinking";
     }
     table->lblBLose[1]->hide();  // whatever a toggle left, the end shows it
@@ -46,7 +46,7 @@ TEST_F(BlinkerTest, FourTogglesThenTheLosingBetsLeaveAndBettingOpens)
 
     EXPECT_EQ(visibility(blinking), on);
     EXPECT_FALSE(table->Timer1->isActive());
-    EXPECT_FALSE(g.gBusy);
+    EXPECT_FALSE(hand().gBusy);
     EXPECT_EQ(box(0, Bet::Player), "5");
     EXPECT_EQ(amount(0, Bet::Player), 50);
     for (auto kind : {Bet::Banker, Bet::Tie}) {

@@ -34,7 +34,7 @@ TEST_F(DealFlow, RefusesAnUnshuffledShoeWithOnlyTheCriticalMessage)
     ASSERT_EQ(t.messages.shown().size(), 1u);
     EXPECT_EQ(t.messages.lastText(), "Shoe is not yet shuffled");
     EXPECT_EQ(t.messages.shown()[0].icon, MsgIcon::Critical);
-    EXPECT_FALSE(g.gBusy);
+    EXPECT_FALSE(hand().gBusy);
     EXPECT_EQ(g.gHandsDealt[0], 0);
     EXPECT_FALSE(shown(table->duokkortos[0]));
     EXPECT_TRUE(shown(table->maisyk));
@@ -59,7 +59,7 @@ TEST_F(DealFlow, RefusesTheFirstSeatThatBetsOnBothBankerAndPlayer)
     EXPECT_EQ(t.messages.lastText(), "Player 2must bet only on Banker OR Player");
     EXPECT_EQ(t.messages.shown()[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(g.gShoeNextPos[0], next);
-    EXPECT_FALSE(g.gBusy);
+    EXPECT_FALSE(hand().gBusy);
     EXPECT_TRUE(shown(table->duokkortos[0]));
     EXPECT_TRUE(table->txtBankerBet[0]->isEnabled());
 }
@@ -70,7 +70,7 @@ TEST_F(DealFlow, SingleHandLocksTheTableUntilTheBlinkerEndsIt)
     stack(kPlayerWins);
     bet(0, Bet::Player, 5);
     hooks.onWait = [&](uint32_t) {
-        EXPECT_TRUE(g.gBusy);
+        EXPECT_TRUE(hand().gBusy);
         EXPECT_FALSE(shown(table->duokkortos[0]));
         EXPECT_FALSE(shown(table->maisyk));
         EXPECT_FALSE(shown(table->mskHandsAtaTime));
@@ -82,7 +82,7 @@ TEST_F(DealFlow, SingleHandLocksTheTableUntilTheBlinkerEndsIt)
     pressDeal(0);
     hooks.onWait = nullptr;
 
-    EXPECT_TRUE(g.gBusy);
+    EXPECT_TRUE(hand().gBusy);
     EXPECT_EQ(g.gHandsDealt[0], 1);
     EXPECT_TRUE(table->Timer1->isActive());
     EXPECT_EQ(table->Timer1->interval(), 500);
@@ -93,7 +93,7 @@ TEST_F(DealFlow, SingleHandLocksTheTableUntilTheBlinkerEndsIt)
     table->Timer1->stop();
 
     finishBlink();
-    EXPECT_FALSE(g.gBusy);
+    EXPECT_FALSE(hand().gBusy);
     EXPECT_TRUE(shown(table->duokkortos[0]));
     EXPECT_TRUE(table->txtPlayerBet[0]->isEnabled());
     EXPECT_FALSE(table->txtUnitValue->isEnabled()) << "the unit value changes only between shoes";
@@ -164,7 +164,7 @@ TEST_F(DealFlow, RunReplacesLosingBetsUntilTheMoneyRunsOut)
     EXPECT_DOUBLE_EQ(g.money.gSeatTotal[1], seat1Before - 4 * 20);
     EXPECT_EQ(ini("Player2Stats", "Turnover"), "100");
 
-    EXPECT_FALSE(g.gBusy);
+    EXPECT_FALSE(hand().gBusy);
     EXPECT_FALSE(table->Timer1->isActive());
     EXPECT_TRUE(shown(table->duokkortos[0]));
     EXPECT_TRUE(table->mskHandsAtaTime->isEnabled());
@@ -243,7 +243,7 @@ TEST_F(DealFlow, RunThatReachesTheEndOfTheShoeStopsThereAndStaysLocked)
     EXPECT_EQ(table->mskHandsAtaTime->digits(), "1");
     for (int seat = 0; seat < 2; ++seat)
         EXPECT_EQ(onTable(seat), 0) << "seat " << seat;
-    EXPECT_FALSE(g.gBusy);
+    EXPECT_FALSE(hand().gBusy);
 }
 
 TEST_F(DealFlow, RunStartedOnTheLastHandDealsOnlyThatHand)
@@ -292,7 +292,7 @@ TEST_F(DealFlow, LastSingleHandClearsLosingBetsBeforeReturningTheRest)
     table->Timer1->stop();
 
     finishBlink();
-    EXPECT_FALSE(g.gBusy);
+    EXPECT_FALSE(hand().gBusy);
     EXPECT_FALSE(shown(table->duokkortos[0])) << "the Shuffle button is the way on";
     EXPECT_FALSE(table->txtBankerBet[0]->isEnabled());
     EXPECT_TRUE(shown(table->maisyk));

@@ -12,7 +12,7 @@
 
 #include "MaskedEdit.h"
 #include "RecordWindows.h"
-#include "TestApp.h"
+#include "TestContext.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -34,7 +34,8 @@
 // the "user" takes while the program waits.
 class FakeHooks : public engine::EngineHooks {
 public:
-    App* app = nullptr;
+    BaccTable* table = nullptr;  // the table whose progress bar the engine moves
+    const engine::GameState* g = nullptr;
     uint32_t now = 0;
     std::vector<uint32_t> waits;
     std::vector<std::string> list;
@@ -48,8 +49,8 @@ public:
     void addListLine(const std::string& line) override { list.push_back(line); }
     int listCount() const override { return static_cast<int>(list.size()); }
     void countChanged() override { ++countChanges; }
-    void setProgressMax(int max) override { table()->prgShoe->setMaximum(max); }
-    void setProgressValue(int value) override { table()->prgShoe->setValue(value); }
+    void setProgressMax(int max) override { table->setShoeProgressMaximum(max); }
+    void setProgressValue(int value) override { table->setShoeProgress(value); }
     void drawMarkCard(int16_t card) override { drawnCards.push_back(card); }
     void pumpEvents() override { QCoreApplication::processEvents(); }
     void waitForEvents(uint32_t maxWaitMs) override
@@ -65,10 +66,7 @@ public:
             throw std::runtime_error("the program waits for ever");
     }
     uint32_t tickCount() const override { return now; }
-    double unitValue() const override { return app->g.money.unitValue; }
-
-private:
-    BaccTable* table() const { return app->baccTable; }
+    double unitValue() const override { return g->money.unitValue; }
 };
 
 // Ranks in dealing order: Player 1, Banker 1, Player 2, Banker 2, then the
@@ -79,8 +77,10 @@ class HandTest : public ::testing::Test {
 protected:
     using Bet = BaccTable::Bet;
 
-    TestApp t;
+    TestContext t;
     engine::GameState& g = t.g;
+    records::Host host;  // no main window above the table
+    records::RecordWindows records{t.context, host};
     FakeHooks hooks;
     std::unique_ptr<BaccTable> table;
 
@@ -96,7 +96,7 @@ protected:
                                   "[Misc]\nUnitValue= 10\n"));
         for (const auto& [section, key, value] : settings_)
             engine::prcWritePrivateProfileString(g, section, key, value);
-        hooks.app = &t.app;
+        hooks.g = &g;
         g.hooks = &hooks;
         g.gDecksPerShoe.fill(1);
         g.shuffleSeed = 20240611;
@@ -105,7 +105,8 @@ protected:
         g.gDealDelay = false;
         g.gDealAnimation = false;
         g.gShowCardValues = true;
-        table = std::make_unique<BaccTable>(t.app);
+        table = std::make_unique<BaccTable>(t.context, records);
+        hooks.table = table.get();
         table->show();
         table->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(table.get()));
@@ -113,13 +114,7 @@ protected:
 
     void TearDown() override
     {
-        // The windows the table made stand on their own here and must not
-        // outlive it.
-        table.reset();
-        destroyRecordWindows(t.app);
         g.hooks = &engine::nullHooks();
-        for (QWidget* w : QApplication::allWidgets())
-            EXPECT_EQ(qobject_cast<MarkCard*>(w), nullptr) << "a marking card outlives its test";
         EXPECT_TRUE(t.errors.reports.empty()) << "error reported: " << t.errors.reports.front().text.toStdString();
     }
 

@@ -15,7 +15,7 @@ TEST_F(NewShoe, FirstShuffleAsksNothingAndShowsTheBannerWhileItWaits)
         if (ms != 2001)
             return;
         ++bannerWaits;
-        EXPECT_TRUE(g.gBusy);
+        EXPECT_TRUE(hand().gBusy);
         EXPECT_TRUE(shown(table->lblShuffleInProgress[0]) && shown(table->lblShuffleInProgress[1]));
         EXPECT_FALSE(shown(table->maisyk) || shown(table->duokkortos[0]) || shown(table->mskHandsAtaTime));
         EXPECT_FALSE(shown(table->txtBankerBet[0]) || shown(table->lblBBetInc1[0]));
@@ -28,7 +28,7 @@ TEST_F(NewShoe, FirstShuffleAsksNothingAndShowsTheBannerWhileItWaits)
 
     EXPECT_TRUE(t.messages.shown().empty());
     EXPECT_EQ(bannerWaits, 1);
-    EXPECT_FALSE(g.gBusy);
+    EXPECT_FALSE(hand().gBusy);
     EXPECT_TRUE(g.gShoeShuffled[0]);
     EXPECT_EQ(g.gShoeLastPos[0], 103) << "the shuffle takes the count as it stands";
     EXPECT_EQ(g.gShoeDecksDealt[0], 1) << "the shoe is booked under the count at the click";

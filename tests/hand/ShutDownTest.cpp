@@ -6,6 +6,7 @@
 
 #include "MDIForm1.h"
 #include "Plauk.h"
+#include "TestApp.h"
 
 #include <cstdlib>
 
@@ -19,7 +20,7 @@ void closeTheMainWindowWhileTheRevealWaits()
 {
     TestApp t;
     FakeHooks hooks;
-    hooks.app = &t.app;
+    hooks.g = &t.g;
     t.g.hooks = &hooks;
     t.writeIni(QStringLiteral("[Misc]\nNerodik=1\n[Card Options]\nCard Face Up=False\n"
                               "[Deal]\nDelay=False\nAnimation=False\n[Shoe Size]\nDecks= 1\n"
@@ -29,6 +30,7 @@ void closeTheMainWindowWhileTheRevealWaits()
     BaccTable* table = t.app.baccTable;
     if (!table || !t.app.mdiForm1)
         std::_Exit(kNoTable);
+    hooks.table = table;
 
     table->hand().maisyk_Click();
     table->BBetInc(0, 1);

@@ -63,14 +63,7 @@ const char* const kDeckKeys[] = {"Decks1", "Decks2", "Decks4", "Decks6", "Decks8
 class OptionsWindow : public ::testing::Test {
 protected:
     TestApp t;
-    MDIForm1* form = nullptr;
-
-    void TearDown() override
-    {
-        delete form;  // the table and the marking card go with it
-        delete t.app.cardsDealt;
-        delete t.app.cardsDealtCount;
-    }
+    MDIForm1* form = nullptr;  // the program context's, with the table and the marking card
 
     // Builds the main window, whose load reads the options, and lets the
     // one-shot timer finish.
@@ -174,8 +167,8 @@ TEST_F(OptionsWindow, FirstStartWithoutSettingsFileTurnsEverythingOn)
         EXPECT_FALSE(form->tlbrMDIForm2->isPressed(QString::fromLatin1(row.button))) << row.button;
 
     // Count window open; the list window stays closed although its item is checked.
-    EXPECT_TRUE(t.app.cardsDealtCount && t.app.cardsDealtCount->isVisible());
-    EXPECT_FALSE(t.app.cardsDealt && t.app.cardsDealt->isVisible());
+    EXPECT_TRUE(t.app.records.cardsDealtCount && t.app.records.cardsDealtCount->isVisible());
+    EXPECT_FALSE(t.app.records.cardsDealt && t.app.records.cardsDealt->isVisible());
     // Learn is on, yet the table's learn area stays hidden.
     EXPECT_FALSE(shown(table().shpCardNeedP));
     EXPECT_FALSE(shown(table().lblCardNeedB));
@@ -226,7 +219,7 @@ TEST_F(OptionsWindow, StoredValuesReadBackOnlyExactFalseTurnsOff)
             EXPECT_EQ(t.g.*row.flag, on);
         }
     }
-    EXPECT_FALSE(t.app.cardsDealtCount && t.app.cardsDealtCount->isVisible());
+    EXPECT_FALSE(t.app.records.cardsDealtCount && t.app.records.cardsDealtCount->isVisible());
 
     // The same rule for any other text.
     for (const char* value : {"FALSE", "false", "1", "0", "", "True"}) {
@@ -272,36 +265,36 @@ TEST_F(OptionsWindow, ToolbarKeysMatchWithExactCase)
 TEST_F(OptionsWindow, ListAndCountWindowsFollowTheirButtons)
 {
     start(QStringLiteral("[Card Options]\r\nShow Cards Dealt=False\r\n"));
-    ASSERT_FALSE(t.app.cardsDealt && t.app.cardsDealt->isVisible());
+    ASSERT_FALSE(t.app.records.cardsDealt && t.app.records.cardsDealt->isVisible());
 
     click("CardsDealt");
-    ASSERT_TRUE(t.app.cardsDealt);
-    EXPECT_TRUE(t.app.cardsDealt->isVisible());
+    ASSERT_TRUE(t.app.records.cardsDealt);
+    EXPECT_TRUE(t.app.records.cardsDealt->isVisible());
     EXPECT_TRUE(form->mnuShowCardsDealt->isChecked());
-    t.app.cardsDealt->lstCardsDealt->addItem(QStringLiteral("a line"));
+    t.app.records.cardsDealt->lstCardsDealt->addItem(QStringLiteral("a line"));
 
     click("CardsDealt");
-    ASSERT_TRUE(t.app.cardsDealt);  // hidden, not destroyed
-    EXPECT_FALSE(t.app.cardsDealt->isVisible());
-    EXPECT_EQ(t.app.cardsDealt->lstCardsDealt->count(), 1);
+    ASSERT_TRUE(t.app.records.cardsDealt);  // hidden, not destroyed
+    EXPECT_FALSE(t.app.records.cardsDealt->isVisible());
+    EXPECT_EQ(t.app.records.cardsDealt->lstCardsDealt->count(), 1);
     EXPECT_FALSE(form->mnuShowCardsDealt->isChecked());
 
-    ASSERT_TRUE(t.app.cardsDealtCount && t.app.cardsDealtCount->isVisible());
+    ASSERT_TRUE(t.app.records.cardsDealtCount && t.app.records.cardsDealtCount->isVisible());
     click("CardsDealtCount");
-    EXPECT_FALSE(t.app.cardsDealtCount && t.app.cardsDealtCount->isVisible());
+    EXPECT_FALSE(t.app.records.cardsDealtCount && t.app.records.cardsDealtCount->isVisible());
     EXPECT_FALSE(t.g.gShowCardsDealtCount);
     form->mnuShowCardsDealtCount->trigger();
-    EXPECT_TRUE(t.app.cardsDealtCount && t.app.cardsDealtCount->isVisible());
+    EXPECT_TRUE(t.app.records.cardsDealtCount && t.app.records.cardsDealtCount->isVisible());
     EXPECT_TRUE(t.g.gShowCardsDealtCount);
     EXPECT_TRUE(pressed("CardsDealtCount"));
 
     // Its own close box turns the option off, and the next reading keeps it closed.
-    t.app.cardsDealtCount->close();
+    t.app.records.cardsDealtCount->close();
     EXPECT_FALSE(form->mnuShowCardsDealtCount->isChecked());
     EXPECT_FALSE(pressed("CardsDealtCount"));
     EXPECT_EQ(stored("Card Options", "Show Cards Dealt Count"), "False");
     readAgain(t.readIni());
-    EXPECT_FALSE(t.app.cardsDealtCount && t.app.cardsDealtCount->isVisible());
+    EXPECT_FALSE(t.app.records.cardsDealtCount && t.app.records.cardsDealtCount->isVisible());
     EXPECT_FALSE(form->mnuShowCardsDealtCount->isChecked());
 }
 
@@ -487,7 +480,7 @@ TEST_F(OptionsWindow, SwitchingToolbarSizeKeepsEveryOption)
         EXPECT_TRUE(form->mnuHands->isChecked());
         EXPECT_FALSE(form->mnuShowScore->isChecked());
         EXPECT_FALSE(t.g.gShowScore);
-        EXPECT_TRUE(t.app.cardsDealtCount && t.app.cardsDealtCount->isVisible());
+        EXPECT_TRUE(t.app.records.cardsDealtCount && t.app.records.cardsDealtCount->isVisible());
         expectDecks(2);
         for (int16_t slot : t.g.gDecksPerShoe)
             EXPECT_EQ(slot, 2);
@@ -511,7 +504,7 @@ TEST_F(OptionsWindow, SwitchingToolbarSizeKeepsEveryOption)
     EXPECT_FALSE(small->isPressed(QStringLiteral("ShowNaturals")));
     EXPECT_TRUE(large->isPressed(QStringLiteral("ShowNaturals")));
 
-    t.app.cardsDealtCount->hide();
+    t.app.records.cardsDealtCount->hide();
     form->mnuLargeButtons->trigger();
     EXPECT_EQ(form->gActiveToolbar, large);
     EXPECT_TRUE(shown(large) && large->isEnabled());
@@ -582,7 +575,7 @@ TEST_F(OptionsWindow, AdviceGoesToTheHoveredSideUntilThePointerLeaves)
     showLearnAdvice(t.app, tb, 0);
     EXPECT_TRUE(tb.mAdviceShown);
     EXPECT_FALSE(shown(tb.lblCardNeedP));
-    clearLearnAdvice(t.app, tb);
+    clearLearnAdvice(tb);
     EXPECT_FALSE(tb.mAdviceShown);
 
     tb.pctCardBack[1]->hide();  // the Player's second card uncovered
@@ -599,7 +592,7 @@ TEST_F(OptionsWindow, AdviceGoesToTheHoveredSideUntilThePointerLeaves)
     }
 
     tb.shpCardNeedP->show();
-    clearLearnAdvice(t.app, tb);
+    clearLearnAdvice(tb);
     EXPECT_FALSE(tb.mAdviceShown);
     EXPECT_FALSE(shown(tb.lblCardNeedP));
     EXPECT_TRUE(shown(tb.shpCardNeedP));  // the panels stay

@@ -1,6 +1,6 @@
 #include "DisplayUrl.h"
 
-#include "TestApp.h"
+#include "TestContext.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -21,9 +21,9 @@ TEST(DisplayURL, EachFailureCodeHasItsMessageTitledByTheCaller)
         {3, "Error attempting to start web browser.  Return Code:  3"},
     };
     for (const Case& c : cases) {
-        TestApp t;
+        TestContext t;
         t.urls.result = c.code;
-        platform::DisplayURL(t.app, QStringLiteral("https://www.example.org/orvale/"), QStringLiteral("Web"));
+        platform::DisplayURL(t.context, QStringLiteral("https://www.example.org/orvale/"), QStringLiteral("Web"));
         ASSERT_EQ(t.urls.opened.size(), 1u);
         EXPECT_EQ(t.urls.opened.front(), QStringLiteral("https://www.example.org/orvale/"));
         ASSERT_EQ(t.messages.shown().size(), 1u) << c.code;
@@ -38,14 +38,14 @@ TEST(DisplayURL, EachFailureCodeHasItsMessageTitledByTheCaller)
 TEST(DisplayURL, SuccessShowsNothingAndTheTitleDefaultsToTheProgram)
 {
     for (int code : {33, 42, 1000}) {
-        TestApp t;
+        TestContext t;
         t.urls.result = code;
-        platform::DisplayURL(t.app, QStringLiteral("https://download.example.org/orvale/"));
+        platform::DisplayURL(t.context, QStringLiteral("https://download.example.org/orvale/"));
         EXPECT_TRUE(t.messages.shown().empty()) << code;
     }
-    TestApp t;
+    TestContext t;
     t.urls.result = 31;
-    platform::DisplayURL(t.app, QStringLiteral("https://x.example.org/"));
+    platform::DisplayURL(t.context, QStringLiteral("https://x.example.org/"));
     EXPECT_EQ(t.messages.shown().at(0).title, QStringLiteral("Orvale Baccarat"));
 }
 
@@ -54,9 +54,9 @@ TEST(DisplayURL, AnUnexpectedErrorIsReportedUnderItsLabel)
     struct Failing : platform::UrlOpener {
         int open(const QString&) override { throw std::runtime_error("no shell"); }
     } failing;
-    TestApp t;
-    App app{t.g, t.messages, t.errors, t.help, failing};
-    EXPECT_THROW(platform::DisplayURL(app, QStringLiteral("https://x.example.org/")), platform::ErrorReported);
+    TestContext t;
+    platform::Context context{t.g, t.messages, t.errors, t.help, failing};
+    EXPECT_THROW(platform::DisplayURL(context, QStringLiteral("https://x.example.org/")), platform::ErrorReported);
     ASSERT_EQ(t.errors.reports.size(), 1u);
     EXPECT_EQ(t.errors.reports.front().label, QStringLiteral("DisplayURL"));
 }

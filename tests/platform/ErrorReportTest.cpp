@@ -2,7 +2,7 @@
 
 #include "MessageService.h"
 #include "ProcedureError.h"
-#include "TestApp.h"
+#include "TestContext.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -19,12 +19,12 @@ TEST(ErrorReport, TextHasTheExactForm)
 
 TEST(ErrorReport, TakesTheLineWhereAProcedureErrorWasRaised)
 {
-    TestApp t;
+    TestContext t;
     const int raisedOn = __LINE__ + 2;
     try {
         throw engine::ProcedureError("Shuffle", "Invalid procedure call", 5);
     } catch (...) {
-        EXPECT_THROW(platform::ErrorReport(t.app, QStringLiteral("Shuffle")), platform::ErrorReported);
+        EXPECT_THROW(platform::ErrorReport(t.context, QStringLiteral("Shuffle")), platform::ErrorReported);
     }
     ASSERT_EQ(t.errors.reports.size(), 1u);
     const auto& report = t.errors.reports.front();
@@ -60,13 +60,13 @@ TEST(ErrorReport, OtherErrorsTakeTheLineOfTheReport)
 
 TEST(ErrorReport, RecordingReporterStopsTheHandlerWhereTheProgramWouldEnd)
 {
-    TestApp t;
+    TestContext t;
     bool ranOn = false;
     auto handler = [&] {
         try {
             throw std::runtime_error("boom");
         } catch (...) {
-            platform::ErrorReport(t.app, QStringLiteral("Plauk_Form_Load"));
+            platform::ErrorReport(t.context, QStringLiteral("Plauk_Form_Load"));
         }
         ranOn = true;
     };

@@ -60,20 +60,14 @@ TEST(CountLine, PutsTheNameAndOneDigitPerSuitInTheirColumns)
 
 class CardsDealtTest : public RecordsTest {
 protected:
-    ~CardsDealtTest() override
-    {
-        delete app.cardsDealt;
-        delete app.cardsDealtCount;
-    }
-
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
 TEST_F(CardsDealtTest, CountWindowBeforeAnyShuffleShowsThirteenBlankLines)
 {
-    LoadlstCardsDealtCount(app);
-    ASSERT_NE(app.cardsDealtCount, nullptr);
-    frmCardsDealtCount& count = *app.cardsDealtCount;
+    LoadlstCardsDealtCount(windows);
+    ASSERT_NE(windows.cardsDealtCount, nullptr);
+    frmCardsDealtCount& count = *windows.cardsDealtCount;
     EXPECT_TRUE(count.isVisible());
     const QStringList lines = linesOf(count.lstCardsDealtCount);
     ASSERT_EQ(lines.size(), 13);
@@ -91,7 +85,7 @@ TEST_F(CardsDealtTest, AWholeShoeIsListedAndCountedCardByCard)
 {
     g.gShowCardsDealtCount = true;
     shuffle(6);
-    frmCardsDealt& list = cardsDealtWindow(app);
+    frmCardsDealt& list = cardsDealtWindow(windows);
     EXPECT_FALSE(list.isVisible());  // the engine's use creates it unseen
     const int burnt = g.gShoeNextPos[0];
     QStringList lines = linesOf(list.lstCardsDealt);
@@ -115,8 +109,8 @@ TEST_F(CardsDealtTest, AWholeShoeIsListedAndCountedCardByCard)
 
     // The count window follows the tally: thirteen lines whose digits add up
     // to the cards that left the shoe.
-    ASSERT_NE(app.cardsDealtCount, nullptr);
-    const QStringList counts = linesOf(app.cardsDealtCount->lstCardsDealtCount);
+    ASSERT_NE(windows.cardsDealtCount, nullptr);
+    const QStringList counts = linesOf(windows.cardsDealtCount->lstCardsDealtCount);
     ASSERT_EQ(counts.size(), 13);
     int total = 0;
     for (int r = 0; r < 13; ++r) {
@@ -132,22 +126,22 @@ TEST_F(CardsDealtTest, AWholeShoeIsListedAndCountedCardByCard)
 TEST_F(CardsDealtTest, PositionIsReadAsANumber)
 {
     t.writeIni("[frmCardsDealt]\nTop= 1500\nLeft=abc\n[frmCardsDealtCount]\nTop= 750\nLeft= 3000\n");
-    frmCardsDealt& list = cardsDealtWindow(app);
+    frmCardsDealt& list = cardsDealtWindow(windows);
     EXPECT_EQ(toTwips(list.y()), 1500);
     EXPECT_EQ(toTwips(list.x()), 0);
-    LoadlstCardsDealtCount(app);
-    EXPECT_EQ(toTwips(app.cardsDealtCount->y()), 750);
-    EXPECT_EQ(toTwips(app.cardsDealtCount->x()), 3000);
+    LoadlstCardsDealtCount(windows);
+    EXPECT_EQ(toTwips(windows.cardsDealtCount->y()), 750);
+    EXPECT_EQ(toTwips(windows.cardsDealtCount->x()), 3000);
 }
 
 TEST_F(CardsDealtTest, KeepOnTopIsReadStoredAndApplied)
 {
     t.writeIni("[Misc]\nCardsDealtOnTop=1\nCardsDealtCountOnTop=true\n");
-    frmCardsDealt& list = cardsDealtWindow(app);
+    frmCardsDealt& list = cardsDealtWindow(windows);
     EXPECT_TRUE(list.chkOnTop->isChecked());
     EXPECT_TRUE(list.windowFlags() & Qt::WindowStaysOnTopHint);
-    LoadlstCardsDealtCount(app);
-    frmCardsDealtCount& count = *app.cardsDealtCount;
+    LoadlstCardsDealtCount(windows);
+    frmCardsDealtCount& count = *windows.cardsDealtCount;
     EXPECT_FALSE(count.chkOnTop->isChecked());  // only exactly "1" is on
     EXPECT_FALSE(count.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(count.isVisible());
@@ -164,14 +158,14 @@ TEST_F(CardsDealtTest, KeepOnTopIsReadStoredAndApplied)
 TEST_F(CardsDealtTest, ClosingTheListHidesItWithItsLines)
 {
     shuffle(1);
-    frmCardsDealt& list = cardsDealtWindow(app);
+    frmCardsDealt& list = cardsDealtWindow(windows);
     list.show();
     list.move(twips(900), twips(1200));
     const QStringList before = linesOf(list.lstCardsDealt);
     ASSERT_FALSE(before.isEmpty());
 
     list.close();
-    EXPECT_EQ(app.cardsDealt, &list);
+    EXPECT_EQ(windows.cardsDealt, &list);
     EXPECT_FALSE(list.isVisible());
     EXPECT_EQ(ini("Card Options", "Show Cards Dealt"), "False");
     EXPECT_EQ(ini("frmCardsDealt", "Top"), "1200");
@@ -185,9 +179,9 @@ TEST_F(CardsDealtTest, AListNeverShownStillStoresItsOptionWhenClosed)
     // As at shut-down: the shuffle made the list, the user never showed it.
     t.writeIni("[Card Options]\nShow Cards Dealt=True\n");
     shuffle(1);
-    ASSERT_NE(app.cardsDealt, nullptr);
-    ASSERT_FALSE(app.cardsDealt->isVisible());
-    app.cardsDealt->close();
+    ASSERT_NE(windows.cardsDealt, nullptr);
+    ASSERT_FALSE(windows.cardsDealt->isVisible());
+    windows.cardsDealt->close();
     EXPECT_EQ(ini("Card Options", "Show Cards Dealt"), "False");
     EXPECT_EQ(ini("frmCardsDealt", "Top"), "0");
 }
@@ -196,11 +190,11 @@ TEST_F(CardsDealtTest, ClosingTheCountDestroysItAndStopsTheRebuilds)
 {
     g.gShowCardsDealtCount = true;
     shuffle(1);
-    QPointer<frmCardsDealtCount> count = app.cardsDealtCount;
+    QPointer<frmCardsDealtCount> count = windows.cardsDealtCount;
     ASSERT_TRUE(count);
     count->move(twips(450), twips(600));
     count->close();
-    EXPECT_EQ(app.cardsDealtCount, nullptr);
+    EXPECT_EQ(windows.cardsDealtCount, nullptr);
     settle();
     EXPECT_TRUE(count.isNull());
     EXPECT_FALSE(g.gShowCardsDealtCount);
@@ -209,20 +203,20 @@ TEST_F(CardsDealtTest, ClosingTheCountDestroysItAndStopsTheRebuilds)
     EXPECT_EQ(ini("frmCardsDealtCount", "Left"), "450");
 
     deal(0, 0, 0);
-    EXPECT_EQ(app.cardsDealtCount, nullptr);
+    EXPECT_EQ(windows.cardsDealtCount, nullptr);
 
     // Turned on again: a new window at the stored place with all thirteen lines.
     g.gShowCardsDealtCount = true;
-    LoadlstCardsDealtCount(app);
-    ASSERT_NE(app.cardsDealtCount, nullptr);
-    EXPECT_EQ(toTwips(app.cardsDealtCount->x()), 450);
-    EXPECT_EQ(toTwips(app.cardsDealtCount->y()), 600);
-    const QStringList counts = linesOf(app.cardsDealtCount->lstCardsDealtCount);
+    LoadlstCardsDealtCount(windows);
+    ASSERT_NE(windows.cardsDealtCount, nullptr);
+    EXPECT_EQ(toTwips(windows.cardsDealtCount->x()), 450);
+    EXPECT_EQ(toTwips(windows.cardsDealtCount->y()), 600);
+    const QStringList counts = linesOf(windows.cardsDealtCount->lstCardsDealtCount);
     ASSERT_EQ(counts.size(), 13);
     EXPECT_EQ(counts[11].toStdString(), CountLine(g.gCardsDealtCount[11]));
-    screenshot(app.cardsDealtCount, QStringLiteral("cards-dealt-count"));
-    cardsDealtWindow(app).show();
-    screenshot(app.cardsDealt, QStringLiteral("cards-dealt"));
+    screenshot(windows.cardsDealtCount, QStringLiteral("cards-dealt-count"));
+    cardsDealtWindow(windows).show();
+    screenshot(windows.cardsDealt, QStringLiteral("cards-dealt"));
 }
 
 TEST_F(CardsDealtTest, TheCountShowsAllThirteenLinesWholeAtTheEndOfAnEightDeckShoe)
@@ -231,8 +225,8 @@ TEST_F(CardsDealtTest, TheCountShowsAllThirteenLinesWholeAtTheEndOfAnEightDeckSh
     shuffle(8);
     playShoe();
     ASSERT_TRUE(g.gShoeEnded[0]);
-    ASSERT_NE(app.cardsDealtCount, nullptr);
-    frmCardsDealtCount& count = *app.cardsDealtCount;
+    ASSERT_NE(windows.cardsDealtCount, nullptr);
+    frmCardsDealtCount& count = *windows.cardsDealtCount;
     count.show();
     QCoreApplication::processEvents();
     QListWidget* list = count.lstCardsDealtCount;
@@ -252,9 +246,9 @@ TEST_F(CardsDealtTest, TheCountShowsAllThirteenLinesWholeAtTheEndOfAnEightDeckSh
 
 TEST_F(CardsDealtTest, KeepOnTopFitsItsBoxInBothWindows)
 {
-    frmCardsDealt& list = cardsDealtWindow(app);
-    LoadlstCardsDealtCount(app);
-    ASSERT_NE(app.cardsDealtCount, nullptr);
+    frmCardsDealt& list = cardsDealtWindow(windows);
+    LoadlstCardsDealtCount(windows);
+    ASSERT_NE(windows.cardsDealtCount, nullptr);
     struct Case {
         const char* window;
         QCheckBox* box;
@@ -262,7 +256,7 @@ TEST_F(CardsDealtTest, KeepOnTopFitsItsBoxInBothWindows)
     };
     const Case cases[] = {
         {"list", list.chkOnTop, platform::twipsRect(300, 3075, 1170, 270)},
-        {"count", app.cardsDealtCount->chkOnTop, platform::twipsRect(480, 3030, 1320, 270)},
+        {"count", windows.cardsDealtCount->chkOnTop, platform::twipsRect(480, 3030, 1320, 270)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);

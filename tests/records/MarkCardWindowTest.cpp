@@ -39,12 +39,6 @@ int screenHeight() { return toTwips(QGuiApplication::primaryScreen()->availableG
 
 class MarkCardTest : public RecordsTest {
 protected:
-    ~MarkCardTest() override
-    {
-        delete app.cardsDealt;
-        delete app.cardsDealtCount;
-    }
-
     // One hand as the settlement hands it to the card.
     void record(const char* result, std::optional<int32_t> units = std::nullopt, int16_t player = 0,
                 int16_t banker = 0, bool natural = false)
@@ -56,13 +50,13 @@ protected:
         g.gPlayerNatural[0] = natural;
         g.gBankerNatural[0] = false;
         g.gHandUnits[0] = units;
-        SetCardView(app, 0);
+        SetCardView(windows, 0);
     }
 
     void newShoe()
     {
         // What the shuffle does to the card, without dealing a shoe.
-        ClearCardView(app, 0);
+        ClearCardView(windows, 0);
         g.gHandsDealt[0] = 0;
         g.gMarkCardRun[0] = g.gMarkCardColumn[0] = g.gMarkCardColumnTies[0] = g.gMarkCardTotal[0] = 0;
         g.gMarkCardTotalShown[0] = false;
@@ -77,22 +71,22 @@ TEST_F(MarkCardTest, NewCardViewFormCreatesOneCardAndFindsItAgain)
     MarkCard* card = newCard();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->windowTitle(), "Marking Card for Player 3");
-    EXPECT_EQ(g.gMarkCardHwnd[0], card->hWnd());
+    EXPECT_EQ(windows.cards.gMarkCardHwnd[0], card->hWnd());
     EXPECT_NE(card->hWnd(), 0);
-    EXPECT_TRUE(g.gMarkCardLoaded);
-    EXPECT_EQ(app.gMarkCards.count(QString::number(card->hWnd())), 1u);
+    EXPECT_TRUE(windows.cards.gMarkCardLoaded);
+    EXPECT_EQ(windows.cards.gMarkCards.count(QString::number(card->hWnd())), 1u);
     EXPECT_TRUE(card->isVisible());
     EXPECT_EQ(card->Picture1->palette().color(QPalette::Window), QColor(Qt::white));
 
     int32_t handle = card->hWnd();
     int16_t index = 0;
-    NewCardViewForm(app, handle, index);
-    EXPECT_EQ(app.gMarkCards.size(), 1u);
+    NewCardViewForm(windows, handle, index);
+    EXPECT_EQ(windows.cards.gMarkCards.size(), 1u);
 
-    RemoveCardViewForm(app, card);
-    EXPECT_TRUE(app.gMarkCards.empty());
-    RemoveCardViewForm(app, card);  // goes on past a missing entry
-    app.gMarkCards[QString::number(card->hWnd())] = card;
+    RemoveCardViewForm(windows, card);
+    EXPECT_TRUE(windows.cards.gMarkCards.empty());
+    RemoveCardViewForm(windows, card);  // goes on past a missing entry
+    windows.cards.gMarkCards[QString::number(card->hWnd())] = card;
 }
 
 TEST_F(MarkCardTest, LoadWithoutStoredKeysFitsTheMainArea)
@@ -106,7 +100,7 @@ TEST_F(MarkCardTest, LoadWithoutStoredKeysFitsTheMainArea)
     EXPECT_NEAR(at.height, std::min(screenHeight() - 1200, 3855), 15);
     EXPECT_EQ(toTwips(card->Picture1->width()), 30000);
     EXPECT_EQ(toTwips(card->Picture1->height()), 3210);
-    EXPECT_EQ(g.gMarkCardGridHeight, 3210);
+    EXPECT_EQ(windows.cards.gMarkCardGridHeight, 3210);
     // The frame and every line span the grid.
     EXPECT_EQ(twipsOf(card->Shape1).width, 30000 - 45);
     ASSERT_EQ(card->lneHLine.size(), 11u);
@@ -152,7 +146,7 @@ TEST_F(MarkCardTest, UnloadStoresTheGeometryAndLeavesTheCollection)
     EXPECT_EQ(ini("frmMarkCard0", "Left"), "300");
     EXPECT_EQ(ini("frmMarkCard0", "Height"), "3000");
     EXPECT_EQ(ini("frmMarkCard0", "Width"), "9000");
-    EXPECT_TRUE(app.gMarkCards.empty());
+    EXPECT_TRUE(windows.cards.gMarkCards.empty());
     delete card;
 }
 
@@ -199,8 +193,10 @@ TEST_F(MarkCardTest, ScrollBarsFollowTheWindowSize)
 
 TEST(MarkCardScrollSteps, MaximumOfAHundredStepsBySevenAndTwentySix)
 {
-    TestApp t;
-    MarkCard card(t.app);
+    TestContext t;
+    records::Host host;
+    records::RecordWindows windows{t.context, host};
+    MarkCard card(windows);
     card.setScrollMaxima(100, 100);
     EXPECT_EQ(card.HScroll1->singleStep(), 7);
     EXPECT_EQ(card.HScroll1->pageStep(), 26);
@@ -331,7 +327,7 @@ TEST_F(MarkCardTest, ANewCellPastTheRightEdgeScrollsIntoView)
     EXPECT_EQ(card->HScroll1->value(), card->HScroll1->maximum());
     EXPECT_EQ(card->gridLeft(), -card->HScroll1->maximum());
 
-    ClearCardView(app, 0);
+    ClearCardView(windows, 0);
     EXPECT_EQ(card->gridLeft(), 0);
     EXPECT_EQ(card->HScroll1->value(), 0);
 }
@@ -383,7 +379,7 @@ TEST_F(MarkCardTest, AWholeShoeDrawsEveryCellWhereTheLayoutPutsIt)
     EXPECT_EQ(card->lblTotal.size(), 1u);
     EXPECT_FALSE(card->shpTBP[0]->isVisibleTo(card));
     EXPECT_FALSE(card->lblBP[0]->isVisibleTo(card));
-    EXPECT_FALSE(g.gMarkCardStarted[0]);
+    EXPECT_FALSE(windows.cards.gMarkCardStarted[0]);
     EXPECT_TRUE(g.gShoeShuffled[0]);
     EXPECT_EQ(g.gMarkCardColumn[0], 0);
 }
@@ -405,8 +401,8 @@ TEST_F(MarkCardTest, NinetyHandsWithEveryRecordWindowOpenTakeWellUnderASecond)
     MarkCard* card = newCard();
     card->resize(twips(11000), twips(3855));
     shuffle(8);
-    cardsDealtWindow(app).show();
-    ASSERT_NE(app.cardsDealtCount, nullptr);
+    cardsDealtWindow(windows).show();
+    ASSERT_NE(windows.cardsDealtCount, nullptr);
     QCoreApplication::processEvents();
 
     QElapsedTimer clock;

@@ -2,12 +2,12 @@
 // A test program's state with the real window hooks, and shoes played through
 // the engine the way the Deal flow plays them.
 
-#include "App.h"
 #include "Engine.h"
 #include "MarkCard.h"
 #include "MarkCardView.h"
-#include "TestApp.h"
-#include "WindowHooks.h"
+#include "RecordHooks.h"
+#include "RecordWindows.h"
+#include "TestContext.h"
 
 #include <QDir>
 #include <QString>
@@ -28,10 +28,11 @@ struct PlayedHand {
 
 class RecordsTest : public ::testing::Test {
 protected:
-    TestApp t;
+    TestContext t;
     engine::GameState& g = t.g;
-    App& app = t.app;
-    WindowHooks hooks{t.app};
+    records::Host host;  // no main window above them
+    records::RecordWindows windows{t.context, host};
+    records::RecordHooks hooks{windows};
 
     RecordsTest()
     {
@@ -44,21 +45,14 @@ protected:
         g.shuffleSeed = 20240611;
     }
 
-    ~RecordsTest() override
-    {
-        for (auto it = app.gMarkCards.begin(); it != app.gMarkCards.end();) {
-            MarkCard* card = (it++)->second;
-            delete card->cardWindow();
-        }
-        g.hooks = &engine::nullHooks();
-    }
+    ~RecordsTest() override { g.hooks = &engine::nullHooks(); }
 
     MarkCard* newCard()
     {
         int32_t handle = 0;
         int16_t index = 0;
-        NewCardViewForm(app, handle, index);
-        return markCardWindow(app, 0);
+        NewCardViewForm(windows, handle, index);
+        return markCardWindow(windows, 0);
     }
 
     void shuffle(int decks = 8)

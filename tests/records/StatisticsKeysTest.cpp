@@ -25,8 +25,6 @@ const char* const kBelowTotal = "Cannot reduce stake money below player's total"
 
 class StatisticsKeys : public RecordsTest {
 protected:
-    ~StatisticsKeys() override { delete app.statistics; }
-
     // Seat 0: stake 1000 with 800 free and 200 on Banker; seat 1: stake 2000
     // with 1500 free and 500 on Player.
     frmStatistics& shown()
@@ -35,8 +33,8 @@ protected:
         g.money.gSeatTotal = {800, 1500};
         g.money.gBankerBetAmount[0] = 200;
         g.money.gPlayerBetAmount[1] = 500;
-        prcStatisticsRefresh(app);
-        frmStatistics& w = *app.statistics;
+        prcStatisticsRefresh(windows);
+        frmStatistics& w = *windows.statistics;
         w.show();
         QApplication::setActiveWindow(&w);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -106,7 +104,7 @@ TEST_F(StatisticsKeys, ResetByItsAccessKeyChecksTheStakeBeingLeftFirst)
             EXPECT_EQ(texts(), kResetQuestion);
             EXPECT_TRUE(w.cmdResetStats->hasFocus());
         }
-        delete app.statistics;
+        delete windows.statistics;
     }
 }
 

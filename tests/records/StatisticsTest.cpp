@@ -20,12 +20,10 @@ using platform::MsgResult;
 
 class StatisticsTest : public RecordsTest {
 protected:
-    ~StatisticsTest() override { delete app.statistics; }
-
     frmStatistics& open()
     {
-        prcStatisticsRefresh(app);
-        return *app.statistics;
+        prcStatisticsRefresh(windows);
+        return *windows.statistics;
     }
 
     // The user enters an amount in seat's entry and leaves it.
@@ -93,7 +91,7 @@ TEST_F(StatisticsTest, AStoredStakeTheEntryCannotShowCountsAsMissing)
         w.cmdResetStats_Click();
         EXPECT_EQ(w.lblCurrentMoney[0]->text(), money(g.money.gSeatTotal[0]));
         EXPECT_EQ(g.money.gSeatTotal[0], QString::fromLatin1(c.shown).toDouble());
-        delete app.statistics;
+        delete windows.statistics;
     }
 }
 
@@ -152,7 +150,7 @@ TEST_F(StatisticsTest, StakeEntryChecksAndMovesTheMoney)
             EXPECT_EQ(ini("Player1Stats", "Stake"), c.entered);
             EXPECT_EQ(w.lblCurrentMoney[0]->text(), money(c.money));
         }
-        delete app.statistics;
+        delete windows.statistics;
     }
 }
 
@@ -235,7 +233,7 @@ TEST_F(StatisticsTest, MovingIntoAStakeEntrySelectsItsAmountSoTypingReplacesIt)
         EXPECT_EQ(ini("Player1Stats", "Stake"), "200");
         EXPECT_EQ(g.money.gSeatTotal[0], 200);
         EXPECT_EQ(ini("Player2Stats", "Stake"), "2000");
-        delete app.statistics;
+        delete windows.statistics;
     }
 }
 
@@ -293,16 +291,16 @@ TEST_F(StatisticsTest, ShownModallyAndClosedByOkWhichStoresThePosition)
     t.writeIni("[frmStatistics]\nTop= 1500\nLeft= 3000\n");
     bool wasModal = false;
     QTimer::singleShot(0, [&] {
-        ASSERT_NE(app.statistics, nullptr);
-        wasModal = QApplication::activeModalWidget() == app.statistics;
-        EXPECT_EQ(app.statistics->y(), 100);
-        EXPECT_EQ(app.statistics->x(), 200);
-        app.statistics->move(30, 40);
-        app.statistics->Command1->click();
+        ASSERT_NE(windows.statistics, nullptr);
+        wasModal = QApplication::activeModalWidget() == windows.statistics;
+        EXPECT_EQ(windows.statistics->y(), 100);
+        EXPECT_EQ(windows.statistics->x(), 200);
+        windows.statistics->move(30, 40);
+        windows.statistics->Command1->click();
     });
-    showStatistics(app);
+    showStatistics(windows);
     EXPECT_TRUE(wasModal);
-    EXPECT_EQ(app.statistics, nullptr);
+    EXPECT_EQ(windows.statistics, nullptr);
     EXPECT_EQ(ini("frmStatistics", "Top"), "600");
     EXPECT_EQ(ini("frmStatistics", "Left"), "450");
 }

@@ -24,14 +24,6 @@ protected:
         ASSERT_TRUE(QFile::copy(platform::programFolder() + "/BACCARAT.HLP", t.folder() + "/BACCARAT.HLP"));
     }
 
-    void TearDown() override
-    {
-        delete realApp.plauk;
-        delete realApp.mdiForm1;
-        flushDeletes();
-        ShellTest::TearDown();
-    }
-
     // Closes the viewer as its close box does.
     static void closeViewer(platform::HelpViewer* viewer)
     {

@@ -7,10 +7,13 @@
 #include "Engine.h"
 #include "GameState.h"
 #include "KasSitas.h"
+#include "CardsDealt.h"
 #include "MarkCard.h"
+#include "MarkCardView.h"
 #include "MaskedEdit.h"
 #include "Screenshot.h"
 #include "ShellFixture.h"
+#include "Statistics.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -18,6 +21,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QMdiArea>
 #include <QMenu>
@@ -29,6 +33,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -196,9 +201,9 @@ TEST_F(MainWindow, ResizeCentresTheTableAndFitsTheMarkingCard)
     QWidget* table = app.baccTable;
     EXPECT_NEAR(table->x(), (800 - table->width()) / 2, 1);
 
-    ASSERT_TRUE(g.gMarkCardLoaded);
-    const auto found = app.gMarkCards.find(QString::number(g.gMarkCardHwnd[0]));
-    ASSERT_NE(found, app.gMarkCards.end());
+    ASSERT_TRUE(app.records.cards.gMarkCardLoaded);
+    const auto found = app.records.cards.gMarkCards.find(QString::number(app.records.cards.gMarkCardHwnd[0]));
+    ASSERT_NE(found, app.records.cards.gMarkCards.end());
     QWidget* card = found->second->cardWindow();
     EXPECT_EQ(card->width(), twips(11500));
     EXPECT_NEAR(card->x(), twips(100), 1);
@@ -210,7 +215,7 @@ TEST_F(MainWindow, ResizeBeforeTheTableHasLoadedMovesNothing)
     QWidget* table = app.baccTable;
     ASSERT_NE(table, nullptr);
     g.gTableLoaded = false;
-    g.gMarkCardLoaded = false;
+    app.records.cards.gMarkCardLoaded = false;
     table->move(5, table->y());
     form.setWindowState(Qt::WindowNoState);
     form.resize(640, 480);
@@ -278,8 +283,6 @@ TEST_F(MainWindow, ShutDownByExitOrCloseBoxWritesTheSameInTheSameOrder)
         EXPECT_EQ(mainKeys[way], expected);
         EXPECT_EQ(keysOf(ini, QStringLiteral("frmBaccTable")).size(), 4);
         delete app.mdiForm1;
-        delete app.cardsDealtCount;
-        delete app.cardsDealt;
         flushDeletes();
     }
     // The main window first, then the count window, the table and the card.
@@ -361,3 +364,26 @@ TEST_F(MainWindow, AboutIsShownModallyEachTimeAlike)
 }
 
 } // namespace
+
+TEST(ProgramContext, EveryWindowGoesWithIt)
+{
+    shell::setProgramEnd([] {});
+    std::optional<TestApp> t(std::in_place);
+    t->writeIni(QStringLiteral("[Misc]\nNerodik=1\n"));
+    new Plauk(t->app, t->folder());  // skipped: the main window opens at once
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    App& app = t->app;
+    ASSERT_NE(app.mdiForm1, nullptr);
+    prcStatisticsRefresh(app.records);
+    LoadlstCardsDealtCount(app.records);
+    const std::vector<QPointer<QWidget>> windows{
+        app.mdiForm1.data(), app.baccTable.data(), markCardWindow(app.records, 0), &cardsDealtWindow(app.records),
+        app.records.cardsDealtCount.data(), app.records.statistics.data()};
+    for (const QPointer<QWidget>& window : windows)
+        ASSERT_FALSE(window.isNull());
+
+    t.reset();
+    for (const QPointer<QWidget>& window : windows)
+        EXPECT_TRUE(window.isNull());
+    shell::setProgramEnd({});
+}

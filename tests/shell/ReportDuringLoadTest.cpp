@@ -39,7 +39,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!reported && app_.baccTable && !app_.g.gMarkCardLoaded) {
+        if (!reported && app_.records.table && !app_.records.cards.gMarkCardLoaded) {
             reported = true;
             platform::ErrorInfo overflow;
             overflow.line = 1;
@@ -85,8 +85,6 @@ TEST(ReportDuringLoad, ShowsItsMessageAndNothingReachesTheUnbuiltTable)
     EXPECT_TRUE(app.mdiForm1->gActiveToolbar->isPressed(QStringLiteral("RevealArrows")));
 
     delete app.mdiForm1;
-    delete app.cardsDealt;
-    delete app.cardsDealtCount;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     shell::setProgramEnd({});
 }

@@ -31,10 +31,6 @@ protected:
 
     void TearDown() override
     {
-        delete app.plauk;
-        delete app.mdiForm1;
-        delete app.cardsDealt;
-        delete app.cardsDealtCount;
         flushDeletes();
         shell::setProgramEnd({});
         EXPECT_TRUE(t.errors.reports.empty())

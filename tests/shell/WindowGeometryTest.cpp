@@ -73,8 +73,6 @@ TEST_F(Geometry, TablePlacesAndSizesAWindowCannotTakeCountAsMissing)
         EXPECT_EQ(stored[2], "Height= 4905");
         EXPECT_EQ(stored[3], "Width= 10815");
         delete app.mdiForm1;
-        delete app.cardsDealtCount;
-        delete app.cardsDealt;
         flushDeletes();
     }
 }
@@ -85,12 +83,12 @@ TEST_F(Geometry, ToolWindowAndCardPlacesAWindowCannotTakeReadAsZero)
     MDIForm1& form = mainWindow(QStringLiteral(
         "[frmCardsDealtCount]\nTop= 100000000\nLeft=-2147483649\n"
         "[frmMarkCard0]\nTop=-99999999999\nLeft= 2147483648\nHeight= 1e300\nWidth= -1e300\n"));
-    frmCardsDealtCount* count = app.cardsDealtCount;
+    frmCardsDealtCount* count = app.records.cardsDealtCount;
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->pos(), QPoint(0, 0));
 
-    ASSERT_TRUE(g.gMarkCardLoaded);
-    QWidget* card = app.gMarkCards.at(QString::number(g.gMarkCardHwnd[0]))->cardWindow();
+    ASSERT_TRUE(app.records.cards.gMarkCardLoaded);
+    QWidget* card = app.records.cards.gMarkCards.at(QString::number(app.records.cards.gMarkCardHwnd[0]))->cardWindow();
     QWidget* table = app.baccTable;
     // Read as 0, the card's top lies above the table's bottom: it fits below.
     EXPECT_EQ(card->y(), table->y() + table->height());

@@ -286,7 +286,6 @@ TEST_F(ChipBets, ChipWithNoUnitValueChangesNoBet)
 
 TEST_F(ChipBets, ZeroUnitValueNeverDivides)
 {
-    dropTable();
     load(QStringLiteral("[Player1Stats]\nStake= 100\n"));  // no unit value stored
     g.gShoeShuffled[0] = true;
     g.gShoeEnded[0] = false;
@@ -304,8 +303,8 @@ TEST_F(ChipBets, ZeroUnitValueNeverDivides)
 
 TEST_F(ChipBets, ChipArmsTheMarkingCardTimerAndTakesTheFocus)
 {
-    ASSERT_NE(g.gMarkCardHwnd[0], 0);
-    MarkCard* card = t.app.gMarkCards.begin()->second;
+    ASSERT_NE(records->cards.gMarkCardHwnd[0], 0);
+    MarkCard* card = records->cards.gMarkCards.begin()->second;
     card->Timer1->stop();
     click(table->lblTBetInc1[0]);
     EXPECT_TRUE(card->Timer1->isActive());

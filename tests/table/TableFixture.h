@@ -8,7 +8,7 @@
 #include "MaskedEdit.h"
 #include "RecordWindows.h"
 #include "Shape.h"
-#include "TestApp.h"
+#include "TestContext.h"
 #include "Twips.h"
 
 #include <QLabel>
@@ -21,37 +21,33 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 class TableTest : public ::testing::Test {
 protected:
     using Bet = BaccTable::Bet;
 
-    TestApp t;
+    TestContext t;
     engine::GameState& g = t.g;
+    records::Host host;  // no main window above the table
+    std::optional<records::RecordWindows> records;
     std::unique_ptr<BaccTable> table;
 
     void TearDown() override
     {
-        dropTable();
         EXPECT_TRUE(t.errors.reports.empty())
             << "error reported: " << t.errors.reports.front().text.toStdString();
     }
 
-    // The table goes, and with it the marking cards it created: they stand
-    // as windows of their own here and must not outlive the table.
-    void dropTable()
-    {
-        table.reset();
-        destroyMarkCards(t.app);
-    }
-
-    // Loads the table over the given settings (none: no settings file).
+    // Loads the table over the given settings (none: no settings file), with
+    // record windows of its own: the marking card it makes goes with them.
     void load(const QString& ini = {})
     {
         if (!ini.isNull())
             t.writeIni(ini);
-        dropTable();
-        table = std::make_unique<BaccTable>(t.app);
+        table.reset();
+        records.emplace(t.context, host);
+        table = std::make_unique<BaccTable>(t.context, *records);
     }
 
     // A table with two seats of $1000 (or the stake given) at a unit value of $10, open for

@@ -72,8 +72,8 @@ TEST_F(TableLoad, FirstStartWithoutSettingsFile)
         EXPECT_EQ(g.gShoePlayerBlue[i], g.gPlayerBlue);
     }
     EXPECT_TRUE(g.gTableLoaded);
-    EXPECT_EQ(g.gMarkCardRunLimit[0], 0);
-    EXPECT_EQ(g.gGreyTotals, 0);
+    EXPECT_EQ(records->cards.gMarkCardRunLimit[0], 0);
+    EXPECT_EQ(table->gGreyTotals, 0);
     EXPECT_EQ(table->mCardHeight, 1440);
     EXPECT_EQ(table->mCardWidth, 1065);
     EXPECT_TRUE(table->mPointerReset);
@@ -85,8 +85,8 @@ TEST_F(TableLoad, FirstStartWithoutSettingsFile)
     for (QLabel* back : table->pctCardBack)
         EXPECT_EQ(back->pixmap().toImage(), table->ImageList1[53].toImage());
     // The marking card was created.
-    EXPECT_NE(g.gMarkCardHwnd[0], 0);
-    EXPECT_EQ(t.app.gMarkCards.size(), 1u);
+    EXPECT_NE(records->cards.gMarkCardHwnd[0], 0);
+    EXPECT_EQ(records->cards.gMarkCards.size(), 1u);
     EXPECT_TRUE(t.readIni().isEmpty()) << "the load writes nothing";
 }
 
@@ -180,7 +180,6 @@ TEST_F(TableLoad, StoredMoneyTheProgramCannotHoldOrShowCountsAsMissing)
         EXPECT_EQ(table->lblPlayerTotal[0]->text(), money(c.money));
         EXPECT_EQ(table->txtUnitValue->digits(), c.unitShown);
         EXPECT_EQ(g.money.unitValue, QString::fromLatin1(c.unitShown).toInt()) << "what the box shows is in force";
-        dropTable();
     }
 }
 
@@ -195,7 +194,6 @@ TEST_F(TableLoad, StoredSizeOfZeroOrLessTakesTheLaidOutSize)
     for (const Case& c : cases) {
         load(QString::fromLatin1(c.ini));
         EXPECT_EQ(table->geometry().size(), c.size) << c.ini;
-        dropTable();
     }
     load(QStringLiteral("[frmBaccTable]\nHeight= 0\nWidth= 0\n"));
     EXPECT_EQ(table->y(), 0) << "Top still reads 0 when missing";
@@ -222,7 +220,6 @@ TEST_F(TableLoad, LearnAreaShownOnlyForTrueInAnyCase)
             EXPECT_EQ(table->lblCardNeedP->text(), caption);
             EXPECT_EQ(table->lblCardNeedB->text(), caption);
         }
-        dropTable();
     }
 }
 
@@ -254,7 +251,6 @@ TEST_F(TableLoad, UnloadWritesGeometryThenReturnsTheBets)
     EXPECT_EQ(amount(Bet::Tie, 1), 0);
 
     // The next start restores Top and the size, whatever Left was.
-    dropTable();
     load(QString());
     EXPECT_EQ(table->y(), 30);
     EXPECT_EQ(table->size(), QSize(721, 327));
@@ -320,8 +316,8 @@ TEST_F(TableLoad, PointerMoveResetsThePointerAndClearsAdvice)
 TEST_F(TableLoad, MarkCardTimersArmedByTheTable)
 {
     load();
-    ASSERT_EQ(t.app.gMarkCards.size(), 1u);
-    MarkCard* card = t.app.gMarkCards.begin()->second;
+    ASSERT_EQ(records->cards.gMarkCards.size(), 1u);
+    MarkCard* card = records->cards.gMarkCards.begin()->second;
     card->Timer1->stop();
     table->prcMarkCardTimersOn();
     EXPECT_TRUE(card->Timer1->isActive());

@@ -70,7 +70,6 @@ TEST_F(TableStatus, EachStateControlByControl)
             EXPECT_EQ(b.mskHandsAtaTime->isEnabled(), c.dealShown);
             EXPECT_EQ(b.txtUnitValue->isEnabled(), unitEnabled) << "the states leave the unit value alone";
         }
-        dropTable();
     }
 }
 
@@ -112,7 +111,7 @@ TEST_F(TableStatus, TotalsColoursFollowTheShoesSnapshot)
     };
     load();
     for (const Case& c : cases) {
-        g.gGreyTotals = c.grey;
+        table->gGreyTotals = c.grey;
         g.gShoePlayerBlue[3] = c.playerBlue;
         g.gPlayerBlue = !c.playerBlue;  // the option as it stands now does not count
         table->prcSetCardBG(3);

@@ -168,7 +168,6 @@ TEST_F(TypedBets, UnaffordableBetPutsTheOldUnitsBack)
 
 TEST_F(TypedBets, ZeroUnitValueNeverDivides)
 {
-    dropTable();
     load(QStringLiteral("[Player1Stats]\nStake= 100\n"));
     g.gShoeShuffled[0] = true;
     g.gShoeEnded[0] = false;
@@ -188,7 +187,7 @@ TEST_F(TypedBets, BetBoxesSelectTheirEntryOnFocus)
     struct Case { Bet bet; int chars; };
     for (const Case& c : {Case{Bet::Banker, 3}, Case{Bet::Player, 3}, Case{Bet::Tie, 2}}) {
         box(c.bet, 0)->setDigits("7");
-        MarkCard* card = t.app.gMarkCards.begin()->second;
+        MarkCard* card = records->cards.gMarkCards.begin()->second;
         card->Timer1->stop();
         box(c.bet, 0)->setFocus();
         EXPECT_EQ(box(c.bet, 0)->selectionStart(), 0);

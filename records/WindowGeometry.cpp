@@ -1,12 +1,7 @@
-#include "RecordsHost.h"
+#include "WindowGeometry.h"
 
-#include "App.h"
-#include "BaccTable.h"
-#include "ButtonBar.h"
-#include "MDIForm1.h"
 #include "Twips.h"
 
-#include <QAction>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -55,32 +50,14 @@ void setWindowLeft(QWidget* window, int left)
         outer->move(twips(left), outer->y());
 }
 
-TwipsGeometry mainWindowGeometry(App& app)
+TwipsGeometry mainWindowGeometry(const QWidget* mainWindow)
 {
-    if (app.mdiForm1) {
-        const QRect r = app.mdiForm1->geometry();
-        return {toTwips(r.x()), toTwips(r.y()), toTwips(r.width()), toTwips(r.height())};
-    }
     QRect r(0, 0, 1024, 768);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
+    if (mainWindow)
+        r = mainWindow->geometry();
+    else if (QScreen* screen = QGuiApplication::primaryScreen())
         r = screen->availableGeometry();
     return {toTwips(r.x()), toTwips(r.y()), toTwips(r.width()), toTwips(r.height())};
-}
-
-QWidget* tableWindow(App& app)
-{
-    return app.baccTable ? outerWindow(app.baccTable) : nullptr;
-}
-
-void releaseMenuAndButton(App& app, QAction* MDIForm1::*menuItem, const QString& key)
-{
-    MDIForm1* main = app.mdiForm1;
-    if (!main)
-        return;
-    if (QAction* item = main->*menuItem)
-        item->setChecked(false);
-    if (main->gActiveToolbar)
-        main->gActiveToolbar->setPressed(key, false);
 }
 
 } // namespace records

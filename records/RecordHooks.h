@@ -1,22 +1,23 @@
 #pragma once
-// The engine's calls on the windows: the dealt-card list and count, the
-// table's progress bar, the marking card, the event loop, the unit value.
+// The engine's calls on the record windows (the dealt-card list and count, the
+// marking cards), on the event loop and on the unit value in force. The table's
+// progress bar is left to the layer that has the table.
 
 #include "EngineHooks.h"
 
-struct App;
+namespace records {
 
-class WindowHooks : public engine::EngineHooks {
+class RecordWindows;
+
+class RecordHooks : public engine::EngineHooks {
 public:
-    explicit WindowHooks(App& app) : app_(app) {}
+    explicit RecordHooks(RecordWindows& windows) : windows_(windows) {}
 
     void clearList() override;
     void addListLine(const std::string& line) override;
     int listCount() const override;
     void showListLine(int index) override;
     void countChanged() override;
-    void setProgressMax(int max) override;
-    void setProgressValue(int value) override;
     void clearMarkCard(int16_t card) override;
     void drawMarkCard(int16_t card) override;
     void pumpEvents() override;
@@ -25,5 +26,7 @@ public:
     double unitValue() const override;
 
 private:
-    App& app_;
+    RecordWindows& windows_;
 };
+
+} // namespace records
