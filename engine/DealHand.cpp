@@ -8,6 +8,8 @@
 #include "Engine.h"
 #include "ProcedureReport.h"
 
+#include <span>
+
 namespace engine {
 
 namespace {
@@ -15,34 +17,21 @@ namespace {
 struct Card {
     int16_t id = 0;
     int16_t rank = 0;
-    int16_t picture = 0;
     int point = 0;
 };
 
-// The card at position p of the slot's order. A position outside the order,
-// or an id outside the rank table, is a subscript out of range.
-inline Card cardAt(const GameState& state, size_t slot, int p)
+// The card at position p of an order. A position outside the order, or an
+// id outside the rank table, is a subscript out of range.
+inline Card cardAt(std::span<const int16_t> order, std::span<const int16_t> ranks, int p)
 {
-    const auto& order = state.gShoeOrder[slot];
-    const auto& ranks = state.gShoeRank[slot];
     if (p < 0 || static_cast<size_t>(p) >= order.size())
         throwSubscriptOutOfRange();
     const int16_t id = order[static_cast<size_t>(p)];
     if (id < 0 || static_cast<size_t>(id) >= ranks.size())
         throwSubscriptOutOfRange();
-
-    Card card;
-    card.id = id;
-    card.rank = ranks[static_cast<size_t>(id)];
-    card.picture = card::pictureNumber(id);
-    card.point = rules::point(card.rank);
-    return card;
+    const int16_t rank = ranks[static_cast<size_t>(id)];
+    return {id, rank, rules::point(rank)};
 }
-
-// The results as the record holds them.
-const std::string kPlayerWins = "P";
-const std::string kBankerWins = "B";
-const std::string kTie = "T";
 
 void listCard(GameState& state, const Card& card)
 {
@@ -59,12 +48,14 @@ void dealHand(GameState& state, int16_t s)
     if (state.gShoeEnded[slot])
         return;
     int n = state.gShoeNextPos[slot];
+    const std::span<const int16_t> order = state.gShoeOrder[slot];
+    const std::span<const int16_t> ranks = state.gShoeRank[slot];
 
     // 3. Player, Banker, Player, Banker, and the two-card totals.
-    const Card player1 = cardAt(state, slot, n);
-    const Card banker1 = cardAt(state, slot, n + 1);
-    const Card player2 = cardAt(state, slot, n + 2);
-    const Card banker2 = cardAt(state, slot, n + 3);
+    const Card player1 = cardAt(order, ranks, n);
+    const Card banker1 = cardAt(order, ranks, n + 1);
+    const Card player2 = cardAt(order, ranks, n + 2);
+    const Card banker2 = cardAt(order, ranks, n + 3);
     const int playerTwoCards = rules::addPoints(player1.point, player2.point);
     const int bankerTwoCards = rules::addPoints(banker1.point, banker2.point);
 
@@ -77,13 +68,13 @@ void dealHand(GameState& state, int16_t s)
     const bool playerDrew = !twoCardsOnly && rules::playerDraws(playerTwoCards);
     Card player3;
     if (playerDrew)
-        player3 = cardAt(state, slot, n + 4);
+        player3 = cardAt(order, ranks, n + 4);
 
     // 11. The Banker's third card, by the Banker's drawing table.
     const bool bankerDrew = !twoCardsOnly && rules::bankerDraws(bankerTwoCards, playerDrew, player3.point);
     Card banker3;
     if (bankerDrew)
-        banker3 = cardAt(state, slot, n + (playerDrew ? 5 : 4));
+        banker3 = cardAt(order, ranks, n + (playerDrew ? 5 : 4));
 
     // Every card of the hand is there: record it.
     // 2.
@@ -91,24 +82,16 @@ void dealHand(GameState& state, int16_t s)
     state.gBankerDrew3[slot] = false;
 
     // 4.
-    state.gPlayerCard1Number[slot] = player1.picture;
+    state.gPlayerCard1Number[slot] = card::pictureNumber(player1.id);
     state.gPlayerCard1Rank[slot] = player1.rank;
-    state.gPlayerCard2Number[slot] = player2.picture;
+    state.gPlayerCard2Number[slot] = card::pictureNumber(player2.id);
     state.gPlayerCard2Rank[slot] = player2.rank;
     state.gPlayerTwoCardTotal[slot] = static_cast<int16_t>(playerTwoCards);
-    state.gBankerCard1Number[slot] = banker1.picture;
+    state.gBankerCard1Number[slot] = card::pictureNumber(banker1.id);
     state.gBankerCard1Rank[slot] = banker1.rank;
-    state.gBankerCard2Number[slot] = banker2.picture;
+    state.gBankerCard2Number[slot] = card::pictureNumber(banker2.id);
     state.gBankerCard2Rank[slot] = banker2.rank;
     state.gBankerTwoCardTotal[slot] = static_cast<int16_t>(bankerTwoCards);
-
-    // 5. The table's shoe lists and tallies the cards in shoe order.
-    if (s == 0) {
-        listCard(state, player1);
-        listCard(state, banker1);
-        listCard(state, player2);
-        listCard(state, banker2);
-    }
 
     // 6 and 7.
     n += 4;
@@ -119,10 +102,8 @@ void dealHand(GameState& state, int16_t s)
     int playerTotal = playerTwoCards;
     if (playerDrew) {
         playerTotal = rules::addPoints(playerTwoCards, player3.point);
-        state.gPlayerCard3Number[slot] = player3.picture;
+        state.gPlayerCard3Number[slot] = card::pictureNumber(player3.id);
         state.gPlayerCard3Rank[slot] = player3.rank;
-        if (s == 0)
-            listCard(state, player3);
         ++n;
         state.gPlayerDrew3[slot] = true;
     }
@@ -131,10 +112,8 @@ void dealHand(GameState& state, int16_t s)
     int bankerTotal = bankerTwoCards;
     if (bankerDrew) {
         bankerTotal = rules::addPoints(bankerTwoCards, banker3.point);
-        state.gBankerCard3Number[slot] = banker3.picture;
+        state.gBankerCard3Number[slot] = card::pictureNumber(banker3.id);
         state.gBankerCard3Rank[slot] = banker3.rank;
-        if (s == 0)
-            listCard(state, banker3);
         ++n;
         state.gBankerDrew3[slot] = true;
     }
@@ -142,10 +121,21 @@ void dealHand(GameState& state, int16_t s)
     state.gBankerHandTotal[slot] = static_cast<int16_t>(bankerTotal);
     state.gShoeNextPos[slot] = static_cast<int16_t>(n);
 
+    // 5, with the third cards of 10 and 11: the table's shoe lists and
+    // tallies the hand's cards in shoe order.
+    if (s == 0) {
+        listCard(state, player1);
+        listCard(state, banker1);
+        listCard(state, player2);
+        listCard(state, banker2);
+        if (playerDrew)
+            listCard(state, player3);
+        if (bankerDrew)
+            listCard(state, banker3);
+    }
+
     // 12. The winner.
-    state.gLastResult[slot] = playerTotal > bankerTotal   ? kPlayerWins
-                              : bankerTotal > playerTotal ? kBankerWins
-                                                          : kTie;
+    state.gLastResult[slot] = playerTotal > bankerTotal ? 'P' : bankerTotal > playerTotal ? 'B' : 'T';
 
     // 13. The cut: the hand that reaches it is followed by exactly one more.
     if (state.gShoeLastHand[slot])

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -46,6 +47,34 @@ void resetFollowingMarkCards(GameState& state, int16_t s)
     }
 }
 
+// The shuffle's two loops stand out of line so that each has the registers
+// to itself (the generator's four words among them); inlined, they spill.
+
+// 8. Every id in the order, not yet taken, and the rank table.
+[[gnu::noinline]] void buildRankTable(std::span<int16_t> order, std::span<int16_t> ranks, EngineHooks& hooks)
+{
+    int16_t rank = 1;  // 1 to 13, then 1 again
+    for (size_t id = 0; id < order.size(); ++id) {
+        order[id] = static_cast<int16_t>(id);
+        ranks[id] = rank;
+        rank = rank == 13 ? int16_t{1} : static_cast<int16_t>(rank + 1);
+        hooks.pumpEvents();
+    }
+}
+
+// 9. Each position takes one of the ids not yet taken, all equally likely;
+// those stand at the position and after it. Gives back the generator as it
+// then stands.
+[[gnu::noinline]] ShuffleRandom orderCards(std::span<int16_t> order, ShuffleRandom random, EngineHooks& hooks)
+{
+    for (size_t p = 0; p < order.size(); ++p) {
+        const size_t chosen = p + random.below(static_cast<uint32_t>(order.size() - p));
+        std::swap(order[p], order[chosen]);
+        hooks.pumpEvents();
+    }
+    return random;
+}
+
 void shuffleSlot(GameState& state, int16_t s)
 {
     if (s < 0 || s >= kShoeSlots)
@@ -80,28 +109,12 @@ void shuffleSlot(GameState& state, int16_t s)
     // 7.
     ShuffleRandom random = generatorFor(state);
 
-    // The event loop runs between the cards, so the rows are read afresh
-    // each time; the table stays locked meanwhile, so nothing resizes them.
-    auto& order = state.gShoeOrder[slot];
-    auto& ranks = state.gShoeRank[slot];
-    EngineHooks& hooks = *state.hooks;
-
-    // 8. The rank table, and every id in the order, not yet taken.
-    int16_t rank = 1;  // 1 to 13, then 1 again
-    for (size_t id = 0; id < cards; ++id) {
-        order[id] = static_cast<int16_t>(id);
-        ranks[id] = rank;
-        rank = rank == 13 ? int16_t{1} : static_cast<int16_t>(rank + 1);
-        hooks.pumpEvents();
-    }
-
-    // 9. Each position takes one of the ids not yet taken, all equally
-    // likely; those stand at the position and after it.
-    for (size_t p = 0; p < cards; ++p) {
-        const size_t chosen = p + random.below(static_cast<uint32_t>(cards - p));
-        std::swap(order[p], order[chosen]);
-        hooks.pumpEvents();
-    }
+    // 8 and 9. The event loop runs between the cards; the table stays locked
+    // meanwhile, so nothing resizes the rows.
+    const std::span<int16_t> order = state.gShoeOrder[slot];
+    const std::span<int16_t> ranks = state.gShoeRank[slot];
+    buildRankTable(order, ranks, *state.hooks);
+    random = orderCards(order, random, *state.hooks);
     if (state.shuffleSeed)
         state.shuffleStream = random.state();
 
