@@ -6,6 +6,7 @@
 #include "Engine.h"
 #include "MarkCard.h"
 #include "MarkCardCell.h"
+#include "TableAccess.h"
 #include "TableHand.h"
 #include "TableHooks.h"
 
@@ -53,19 +54,21 @@ void BM_RunOf90Hands(benchmark::State& run)
     g.shuffleSeed = 20240611;
     auto table = std::make_unique<BaccTable>(t.context, windows);
     table->show();
+    const TableAccess inside(*table);
+    using Bet = engine::Bet;
 
     int64_t hands = 0;
     for (auto _ : run) {
         run.PauseTiming();
         engine::Shuffle(g, g.gCurrentShoe);
-        table->EH_prcTableStatus(g.gCurrentShoe);
-        table->BBetInc(0, 5);
-        table->PBetInc(1, 3);
-        table->TBetInc(1, 1);
-        table->mskHandsAtaTime->setDigits(QStringLiteral("90"));
+        inside.EH_prcTableStatus(g.gCurrentShoe);
+        inside.betInc(Bet::Banker, 0, 5);
+        inside.betInc(Bet::Player, 1, 3);
+        inside.betInc(Bet::Tie, 1, 1);
+        inside.ui().mskHandsAtaTime->setDigits(QStringLiteral("90"));
         run.ResumeTiming();
 
-        table->hand().duokkortos_Click(0);
+        inside.hand().duokkortos_Click(0);
 
         run.PauseTiming();
         hands += g.gHandsDealt[g.gCurrentShoe];

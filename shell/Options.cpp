@@ -8,13 +8,11 @@
 #include "Engine.h"
 #include "ErrorReport.h"
 #include "GameState.h"
-#include "LearnAdvice.h"
 #include "MDIForm1.h"
 #include "MessageService.h"
 #include "OptionsWindows.h"
 #include "SettingsKeys.h"
 #include "Statistics.h"
-#include "TableHand.h"
 
 #include <QAction>
 #include <QTimer>
@@ -212,7 +210,7 @@ void Options::applyOption(const OptionSpec& option)
         break;
     case OptionEffect::LearnArea:
         if (app.baccTable)
-            setLearnAreaShown(*app.baccTable, app.g.gLearn);
+            app.baccTable->setLearnAreaShown(app.g.gLearn);
         break;
     case OptionEffect::ListWindow:
         if (checked)
@@ -296,9 +294,9 @@ void Options::loadRevealPointers(bool arrows)
     if (!app.baccTable)
         return;
     if (arrows)
-        app.baccTable->hand().prcLoadArrows();
+        app.baccTable->prcLoadArrows();
     else
-        app.baccTable->hand().prcLoadHands();
+        app.baccTable->prcLoadHands();
 }
 
 void Options::showRevealMode(bool arrows)

@@ -1,6 +1,5 @@
 #include "BaccTable.h"
 
-#include "LearnAdvice.h"
 #include "Shape.h"
 #include "TableHand.h"
 #include "TableLayout.h"
@@ -55,7 +54,9 @@ BaccTable::~BaccTable()
     hand_.reset();
 }
 
-TableHand& BaccTable::hand() { return *hand_; }
+void BaccTable::prcLoadHands() { hand_->prcLoadHands(); }
+
+void BaccTable::prcLoadArrows() { hand_->prcLoadArrows(); }
 
 void BaccTable::setTextColour(QWidget* widget, const QColor& colour)
 {
@@ -75,18 +76,14 @@ QSize BaccTable::sizeHint() const { return size(); }
 
 void BaccTable::connectControls()
 {
-    auto chips = {&lblTBetInc0, &lblTBetInc1, &lblTBetInc2, &lblTBetInc5, &lblBBetInc0, &lblBBetInc1,
-                  &lblBBetInc2, &lblBBetInc5, &lblPBetInc0, &lblPBetInc1, &lblPBetInc2, &lblPBetInc5};
-    for (SeatArray<QLabel>* chip : chips)
-        for (QLabel* label : *chip)
-            label->installEventFilter(this);
-
     for (int s = 0; s < 2; ++s) {
-        for (Bet bet : {Bet::Tie, Bet::Banker, Bet::Player}) {
+        for (QLabel* chip : seatChips(s))
+            chip->installEventFilter(this);
+        for (Bet bet : engine::kBets) {
             platform::MaskedEdit* box = betBox(bet, s);
             box->installEventFilter(this);
             platform::onValidate(box, [this, bet, s](bool& cancel) {
-                betValidate(bet, static_cast<int16_t>(s), cancel);
+                txtBet_Validate(bet, static_cast<int16_t>(s), cancel);
             });
         }
     }
@@ -102,7 +99,9 @@ bool BaccTable::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (watched->property("chipBet").isValid()) {
-            chipMouseDown(watched, static_cast<QMouseEvent*>(event)->button());
+            // Chip 0 has no mouse-down handler of its own.
+            if (watched->property("chipUnits").toInt() != 0)
+                lblBetInc_MouseDown(static_cast<QMouseEvent*>(event)->button());
             return true;
         }
         break;
@@ -111,9 +110,9 @@ bool BaccTable::eventFilter(QObject* watched, QEvent* event)
             auto* chip = static_cast<QWidget*>(watched);
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (chip->rect().contains(mouse->position().toPoint()))
-                chipClick(static_cast<Bet>(chip->property("chipBet").toInt()),
-                          chip->property("chipUnits").toInt(),
-                          static_cast<int16_t>(chip->property("chipSeat").toInt()));
+                lblBetInc_Click(static_cast<Bet>(chip->property("chipBet").toInt()),
+                                static_cast<int16_t>(chip->property("chipUnits").toInt()),
+                                static_cast<int16_t>(chip->property("chipSeat").toInt()));
             return true;
         }
         break;
@@ -129,9 +128,9 @@ bool BaccTable::eventFilter(QObject* watched, QEvent* event)
             mskHandsAtaTime_GotFocus();
         } else {
             for (int s = 0; s < 2; ++s)
-                for (Bet bet : {Bet::Tie, Bet::Banker, Bet::Player})
+                for (Bet bet : engine::kBets)
                     if (watched == betBox(bet, s))
-                        betGotFocus(bet, static_cast<int16_t>(s));
+                        txtBet_GotFocus(bet, static_cast<int16_t>(s));
         }
         // The box's own focus handling comes after this and puts the cursor
         // in place of the selection (under a click; at the first blank for
@@ -159,21 +158,6 @@ bool BaccTable::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void BaccTable::chipMouseDown(QObject* chip, Qt::MouseButton button)
-{
-    // Chip 0 has no mouse-down handler of its own.
-    if (chip->property("chipUnits").toInt() == 0)
-        return;
-    int16_t code = 0;
-    switch (button) {
-    case Qt::LeftButton: code = 1; break;
-    case Qt::RightButton: code = 2; break;
-    case Qt::MiddleButton: code = 4; break;
-    default: break;
-    }
-    prcAddSub(code);
-}
-
 void BaccTable::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
@@ -193,7 +177,7 @@ void BaccTable::Form_Load()
         mPointerReset = true;
         g.gShoeEnded.fill(true);
         for (int s = 0; s < 2; ++s)
-            for (Bet bet : {Bet::Tie, Bet::Banker, Bet::Player})
+            for (Bet bet : engine::kBets)
                 betBox(bet, s)->setDigits(QStringLiteral("0"));
         for (QLabel* back : pctCardBack)
             back->setPixmap(ImageList1[kCardBackPicture]);
@@ -201,7 +185,7 @@ void BaccTable::Form_Load()
             loadSeat(s);                                         // step 7
         maisyk->setText(QStringLiteral("Shuffle"));
         if (engine::readTrue(engine::fncGetPrivateProfileString(g, settings::kFile, settings::kLearn)))
-            setLearnAreaShown(*this, true);
+            setLearnAreaShown(true);
         money().unitValue =
             engine::storedUnitValue(engine::readNumber(engine::fncGetPrivateProfileString(g, settings::kMisc, settings::kUnitValue)));
         showUnitValue();
@@ -267,7 +251,7 @@ void BaccTable::Form_MouseMove()
             mPointerReset = true;
         }
         if (mAdviceShown)
-            clearLearnAdvice(*this);
+            clearLearnAdvice();
     });
 }
 
@@ -293,12 +277,6 @@ void BaccTable::Form_Unload()
         g.gShoeLastPos[g.gCurrentShoe] = 0;
         prcReturnBets();
     });
-}
-
-void BaccTable::lblShoe1to9_Click(int16_t Index)
-{
-    // A click on a shoe number changes nothing.
-    (void)Index;
 }
 
 void BaccTable::prcReturnBets()
@@ -327,26 +305,6 @@ void BaccTable::prcMarkCardTimersOn()
     }
 }
 
-platform::MaskedEdit* BaccTable::betBox(Bet bet, int seat) const
-{
-    switch (bet) {
-    case Bet::Tie: return txtTieBet[seat];
-    case Bet::Banker: return txtBankerBet[seat];
-    case Bet::Player: return txtPlayerBet[seat];
-    }
-    return nullptr;
-}
-
-QLabel* BaccTable::betValueLabel(Bet bet, int seat) const
-{
-    switch (bet) {
-    case Bet::Tie: return txtTieBetValue[seat];
-    case Bet::Banker: return txtBankerBetValue[seat];
-    case Bet::Player: return txtPlayerBetValue[seat];
-    }
-    return nullptr;
-}
-
 int32_t BaccTable::betAmount(Bet bet, int seat) const { return engine::amount(money(), bet, seat); }
 
 // --- Drawing the seats' money and bets ----------------------------------------------
@@ -365,6 +323,13 @@ void BaccTable::showBetMoney(Bet bet, int seat)
     value->setVisible(betAmount(bet, seat) != 0);
 }
 
+void BaccTable::hideBetMoney(Bet bet, int seat)
+{
+    QLabel* value = betValueLabel(bet, seat);
+    value->setText(platform::formatCurrency(0));
+    value->hide();
+}
+
 void BaccTable::showSeatMoney(int seat)
 {
     lblPlayerTotal[seat]->setText(platform::formatCurrency(money().gSeatTotal[seat]));
@@ -377,7 +342,7 @@ void BaccTable::showSeatWinnings(int seat)
 
 void BaccTable::showResetSeat(int seat)
 {
-    for (Bet bet : {Bet::Tie, Bet::Banker, Bet::Player}) {
+    for (Bet bet : engine::kBets) {
         showBetUnits(bet, seat);
         QLabel* value = betValueLabel(bet, seat);
         value->setText(QStringLiteral("0"));

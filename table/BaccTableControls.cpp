@@ -34,6 +34,46 @@ QString colourStyle(const QColor& text, const QColor& back = QColor())
 
 } // namespace
 
+// --- One bet's controls ----------------------------------------------------------
+
+platform::MaskedEdit* TableControls::betBox(engine::Bet bet, int seat) const
+{
+    switch (bet) {
+    case engine::Bet::Tie: return txtTieBet[seat];
+    case engine::Bet::Banker: return txtBankerBet[seat];
+    case engine::Bet::Player: return txtPlayerBet[seat];
+    }
+    return nullptr;
+}
+
+QLabel* TableControls::betValueLabel(engine::Bet bet, int seat) const
+{
+    switch (bet) {
+    case engine::Bet::Tie: return txtTieBetValue[seat];
+    case engine::Bet::Banker: return txtBankerBetValue[seat];
+    case engine::Bet::Player: return txtPlayerBetValue[seat];
+    }
+    return nullptr;
+}
+
+std::vector<QLabel*> TableControls::seatChips(int seat) const
+{
+    std::vector<QLabel*> chips;
+    for (const auto& betChips : lblBetInc)
+        for (const SeatArray<QLabel>& chip : betChips)
+            chips.push_back(chip[seat]);
+    return chips;
+}
+
+std::vector<QLabel*> TableControls::seatResultLabels(int seat) const
+{
+    std::vector<QLabel*> labels;
+    for (const auto* results : {&lblWin, &lblLose})
+        for (const SeatArray<QLabel>& label : *results)
+            labels.push_back(label[seat]);
+    return labels;
+}
+
 // --- Controls ------------------------------------------------------------------
 //
 // Creation order is stacking order: shapes and labels lie on the table itself,
@@ -248,7 +288,7 @@ void BaccTable::createResultLabels()
         label->hide();
     }
 
-    auto resultLabel = [this](const QString& caption, QRect at, const QFont& font, const QColor& colour) {
+    auto makeResultLabel = [this](const QString& caption, QRect at, const QFont& font, const QColor& colour) {
         auto* label = new QLabel(caption, this);
         label->setGeometry(at);
         label->setFont(font);
@@ -259,22 +299,28 @@ void BaccTable::createResultLabels()
     };
     const QFont big = art::font(QStringLiteral("Arial Black"), 18);
     const QColor yellow(255, 255, 0);
-    WinP = resultLabel(QStringLiteral("WIN"), twipsRect(1770, 180, 765, 435), big, yellow);
-    WinB = resultLabel(QStringLiteral("WIN"), twipsRect(8250, 180, 765, 435), big, yellow);
-    TieResultP = resultLabel(QStringLiteral("TIE"), twipsRect(1860, 180, 615, 435), big, yellow);
-    TieResultB = resultLabel(QStringLiteral("TIE"), twipsRect(8280, 180, 615, 435), big, yellow);
+    WinP = makeResultLabel(QStringLiteral("WIN"), twipsRect(1770, 180, 765, 435), big, yellow);
+    WinB = makeResultLabel(QStringLiteral("WIN"), twipsRect(8250, 180, 765, 435), big, yellow);
+    TieResultP = makeResultLabel(QStringLiteral("TIE"), twipsRect(1860, 180, 615, 435), big, yellow);
+    TieResultB = makeResultLabel(QStringLiteral("TIE"), twipsRect(8280, 180, 615, 435), big, yellow);
 
+    // The WIN and LOSE labels of seat 0's bets; seat 1's stand 1380 twips to the right.
+    struct SeatResultAt { Bet bet; bool wins; int left, top, width; };
+    constexpr std::array<SeatResultAt, 6> kSeatResults{{
+        {Bet::Tie, true, 4770, 2385, 465}, {Bet::Banker, true, 4740, 3015, 495},
+        {Bet::Player, true, 4740, 3645, 495}, {Bet::Tie, false, 4755, 2400, 555},
+        {Bet::Banker, false, 4740, 3030, 555}, {Bet::Player, false, 4740, 3660, 585},
+    }};
     const QFont win = art::font(QStringLiteral("Arial Black"), 9.75);
     const QFont lose = art::font(QStringLiteral("Arial"), 9.75, true);
     constexpr std::array<int, 2> kOffset{0, 1380};
     for (int s = 0; s < 2; ++s) {
-        const int dx = kOffset[s];
-        lblTWin[s] = resultLabel(QStringLiteral("WIN"), twipsRect(4770 + dx, 2385, 465, 255), win, yellow);
-        lblBWin[s] = resultLabel(QStringLiteral("WIN"), twipsRect(4740 + dx, 3015, 495, 255), win, yellow);
-        lblPWin[s] = resultLabel(QStringLiteral("WIN"), twipsRect(4740 + dx, 3645, 495, 255), win, yellow);
-        lblTLose[s] = resultLabel(QStringLiteral("LOSE"), twipsRect(4755 + dx, 2400, 555, 255), lose, Qt::white);
-        lblBLose[s] = resultLabel(QStringLiteral("LOSE"), twipsRect(4740 + dx, 3030, 555, 255), lose, Qt::white);
-        lblPLose[s] = resultLabel(QStringLiteral("LOSE"), twipsRect(4740 + dx, 3660, 585, 255), lose, Qt::white);
+        for (const SeatResultAt& at : kSeatResults) {
+            const QRect place = twipsRect(at.left + kOffset[s], at.top, at.width, 255);
+            (at.wins ? lblWin : lblLose)[betIndex(at.bet)][s] =
+                at.wins ? makeResultLabel(QStringLiteral("WIN"), place, win, yellow)
+                        : makeResultLabel(QStringLiteral("LOSE"), place, lose, Qt::white);
+        }
     }
 }
 
@@ -290,17 +336,12 @@ void BaccTable::createBetArea()
         const char* mask;
         const char* tip;
         const char* clearTip;
-        std::array<SeatArray<QLabel>*, 4> chips;
     };
     const std::array<Row, 3> rows{{
-        {Bet::Tie, 2070, 2430, 2100, "99", "Enter between 0 and 50 units", "Clear Tie Bet",
-         {&lblTBetInc0, &lblTBetInc1, &lblTBetInc2, &lblTBetInc5}},
-        {Bet::Banker, 2700, 3060, 2730, "999", "Enter between 0 and 100 units", "Clear Banker Bet",
-         {&lblBBetInc0, &lblBBetInc1, &lblBBetInc2, &lblBBetInc5}},
-        {Bet::Player, 3330, 3690, 3360, "999", "Enter between 0 and 100 units", "Clear Player Bet",
-         {&lblPBetInc0, &lblPBetInc1, &lblPBetInc2, &lblPBetInc5}},
+        {Bet::Tie, 2070, 2430, 2100, "99", "Enter between 0 and 50 units", "Clear Tie Bet"},
+        {Bet::Banker, 2700, 3060, 2730, "999", "Enter between 0 and 100 units", "Clear Banker Bet"},
+        {Bet::Player, 3330, 3690, 3360, "999", "Enter between 0 and 100 units", "Clear Player Bet"},
     }};
-    constexpr std::array<int, 4> kChipUnits{0, 1, 2, 5};
     // Chip colours by value, as at a real table.
     const std::array<QString, 4> kChipStyle{
         QStringLiteral("color: black; background-color: rgb(224, 224, 224); border: 1px solid rgb(96, 96, 96);"),
@@ -338,7 +379,7 @@ void BaccTable::createBetArea()
                 chip->setProperty("chipUnits", kChipUnits[c]);
                 chip->setProperty("chipSeat", s);
                 chip->hide();
-                (*row.chips[c])[s] = chip;
+                lblBetInc[betIndex(row.bet)][c][s] = chip;
             }
         }
     }

@@ -38,6 +38,16 @@ const BetRule& betRule(BaccTable::Bet bet)
 
 } // namespace table
 
+void BaccTable::lblBetInc_MouseDown(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: prcAddSub(1); break;
+    case Qt::RightButton: prcAddSub(2); break;
+    case Qt::MiddleButton: prcAddSub(4); break;
+    default: prcAddSub(0); break;
+    }
+}
+
 void BaccTable::prcAddSub(int16_t Button)
 {
     if (Button == 1 || Button == 4)
@@ -53,24 +63,12 @@ void BaccTable::showNotEnoughMoney()
     });
 }
 
-void BaccTable::BBetInc(int16_t Index, int16_t intMultiple) { betInc(Bet::Banker, Index, intMultiple); }
-void BaccTable::PBetInc(int16_t Index, int16_t intMultiple) { betInc(Bet::Player, Index, intMultiple); }
-void BaccTable::TBetInc(int16_t Index, int16_t intMultiple) { betInc(Bet::Tie, Index, intMultiple); }
-
-void BaccTable::chipClick(Bet bet, int chip, int16_t Index)
+void BaccTable::lblBetInc_Click(Bet bet, int16_t units, int16_t Index)
 {
-    int16_t change = 0;
-    if (chip == 0) {
-        // Clearing brings the bet to 0 units; a box holding no number holds 0.
-        change = static_cast<int16_t>(-engine::roundToInt16(unitsShown(bet, Index).value_or(0)));
-    } else {
-        change = static_cast<int16_t>(chip * mChipMultiplier);
-    }
-    switch (bet) {
-    case Bet::Tie: TBetInc(Index, change); break;
-    case Bet::Banker: BBetInc(Index, change); break;
-    case Bet::Player: PBetInc(Index, change); break;
-    }
+    // Chip 0 clears the bet, down to 0 units; a box holding no number holds 0.
+    const auto change = units == 0 ? static_cast<int16_t>(-engine::roundToInt16(unitsShown(bet, Index).value_or(0)))
+                                   : static_cast<int16_t>(units * mChipMultiplier);
+    betInc(bet, Index, change);
 }
 
 void BaccTable::betInc(Bet bet, int16_t Index, int16_t intMultiple)
@@ -84,7 +82,7 @@ void BaccTable::betInc(Bet bet, int16_t Index, int16_t intMultiple)
             // and the chip must not build on units nobody has paid for.
             if (table::boxNumber(box->digits())) {
                 bool cancel = false;
-                betValidate(bet, Index, cancel);
+                txtBet_Validate(bet, Index, cancel);
                 if (cancel)
                     return;
             }
@@ -108,9 +106,7 @@ void BaccTable::betInc(Bet bet, int16_t Index, int16_t intMultiple)
         showBetMoney(bet, Index);
         if (const std::optional<Bet> other = engine::excludedBet(bet)) {
             showBetUnits(*other, Index);
-            QLabel* otherValue = betValueLabel(*other, Index);
-            otherValue->setText(platform::formatCurrency(0));
-            otherValue->hide();
+            hideBetMoney(*other, Index);
         }
         showSeatMoney(Index);
     });

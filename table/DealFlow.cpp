@@ -124,8 +124,7 @@ void TableHand::lockTable()
     t.showUnitValue();  // an entry it refused is not the unit value the hands are played at
 
     for (int seat = 0; seat < 2; ++seat) {
-        for (auto* label : {t.lblPWin[seat], t.lblBWin[seat], t.lblTWin[seat], t.lblPLose[seat],
-                            t.lblBLose[seat], t.lblTLose[seat]})
+        for (QLabel* label : t.seatResultLabels(seat))
             label->hide();
         for (auto bet : {BaccTable::Bet::Tie, BaccTable::Bet::Player, BaccTable::Bet::Banker})
             if (engine::units(g.money, bet, seat) == 0)
@@ -153,10 +152,10 @@ void TableHand::setSeatBetting(int seat, bool open)
 {
     for (auto bet : {BaccTable::Bet::Tie, BaccTable::Bet::Banker, BaccTable::Bet::Player})
         table_.betBox(bet, seat)->setEnabled(open);
-    const auto seatChips = chips(seat);
-    for (auto* chip : seatChips)
+    const std::vector<QLabel*> chips = table_.seatChips(seat);
+    for (QLabel* chip : chips)
         chip->setVisible(open);
-    for (auto* chip : seatChips)
+    for (QLabel* chip : chips)
         chip->setEnabled(open);
 }
 

@@ -1,6 +1,8 @@
-#include "LearnAdvice.h"
+// The table's use of the learn-mode advice (engine::learn::CardNeed): reads the
+// card places from the table's controls and writes the advice labels.
 
 #include "BaccTable.h"
+
 #include "CardNeed.h"
 #include "Context.h"
 #include "ErrorReport.h"
@@ -16,64 +18,52 @@ using engine::learn::AdviceSide;
 using engine::learn::CardAdvice;
 using engine::learn::CardPlace;
 
-namespace {
-
-std::array<CardPlace, engine::kCardPlaces> cardPlaces(const BaccTable& table)
+void BaccTable::showLearnAdvice(int16_t position)
 {
-    std::array<CardPlace, engine::kCardPlaces> places{};
-    for (int p = 0; p < engine::kCardPlaces; ++p) {
-        if (table.pctCardBack[p]->isVisibleTo(&table))
-            places[p] = CardPlace::FaceDown;
-        else if (table.pctCardFace[p]->isVisibleTo(&table))
-            places[p] = CardPlace::Uncovered;
-        else
-            places[p] = CardPlace::NotDealt;
-    }
-    return places;
-}
-
-} // namespace
-
-void showLearnAdvice(platform::Context& context, BaccTable& table, int16_t position)
-{
-    platform::withErrorReport(context, QStringLiteral("Baccarat table CardNeed"), [&] {
-        table.mAdviceShown = true;
+    platform::withErrorReport(context_, QStringLiteral("Baccarat table CardNeed"), [&] {
+        mAdviceShown = true;
+        std::array<CardPlace, engine::kCardPlaces> places{};
+        for (int p = 0; p < engine::kCardPlaces; ++p) {
+            if (pctCardBack[p]->isVisibleTo(this))
+                places[p] = CardPlace::FaceDown;
+            else if (pctCardFace[p]->isVisibleTo(this))
+                places[p] = CardPlace::Uncovered;
+            else
+                places[p] = CardPlace::NotDealt;
+        }
         const std::optional<CardAdvice> advice =
-            engine::learn::CardNeed(position, engine::learn::cardNeedInput(context.g, cardPlaces(table)));
+            engine::learn::CardNeed(position, engine::learn::cardNeedInput(context_.g, places));
         if (!advice)
             return;
-        QLabel* label = advice->side == AdviceSide::Player ? table.lblCardNeedP : table.lblCardNeedB;
+        QLabel* label = advice->side == AdviceSide::Player ? lblCardNeedP : lblCardNeedB;
         label->setText(QString::fromStdString(advice->text));
         label->show();
     });
 }
 
-void clearLearnAdvice(BaccTable& table)
+void BaccTable::clearLearnAdvice()
 {
-    if (!table.mAdviceShown)
+    if (!mAdviceShown)
         return;
-    table.mAdviceShown = false;
-    table.lblCardNeedP->hide();
-    table.lblCardNeedB->hide();
+    mAdviceShown = false;
+    lblCardNeedP->hide();
+    lblCardNeedB->hide();
 }
 
-QString learnAreaCaption()
+void BaccTable::setLearnAreaShown(bool shown)
 {
-    return QStringLiteral("This area will contain\r\nthe card values required\r\nfor wins, ties, and loses.");
-}
-
-void setLearnAreaShown(BaccTable& table, bool shown)
-{
+    const QString caption =
+        QStringLiteral("This area will contain\r\nthe card values required\r\nfor wins, ties, and loses.");
     const auto showSide = [&](Shape* panel, QLabel* label) {
         if (shown) {
             panel->show();
-            label->setText(learnAreaCaption());
+            label->setText(caption);
             label->show();
         } else {
             panel->hide();
             label->hide();
         }
     };
-    showSide(table.shpCardNeedP, table.lblCardNeedP);
-    showSide(table.shpCardNeedB, table.lblCardNeedB);
+    showSide(shpCardNeedP, lblCardNeedP);
+    showSide(shpCardNeedB, lblCardNeedB);
 }

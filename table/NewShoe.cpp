@@ -65,8 +65,7 @@ void TableHand::prcNewShoe()
         t.FormEndofShoe->hide();
         t.mskHandsAtaTime->setDigits(QStringLiteral("1"));
         for (int seat = 0; seat < 2; ++seat)
-            for (auto* label : {t.lblPWin[seat], t.lblBWin[seat], t.lblTWin[seat], t.lblPLose[seat],
-                                t.lblBLose[seat], t.lblTLose[seat]})
+            for (QLabel* label : t.seatResultLabels(seat))
                 label->hide();
 
         // The shoe is booked under the deck count in force now, even if the

@@ -25,7 +25,7 @@ void TableHand::Timer1_Timer()
             for (QLabel* label : resultLabels)
                 label->setVisible(label->isHidden());
             for (int seat = 0; seat < 2; ++seat)
-                for (QLabel* label : seatResultLabels(seat))
+                for (QLabel* label : seatOutcomeLabels(seat))
                     label->setVisible(label->isHidden());
             ++t.mBlinkCount;
             return;
@@ -35,7 +35,7 @@ void TableHand::Timer1_Timer()
         for (QLabel* label : resultLabels)
             label->show();
         for (int seat = 0; seat < 2; ++seat)
-            for (QLabel* label : seatResultLabels(seat))
+            for (QLabel* label : seatOutcomeLabels(seat))
                 label->show();
         clearLosingBets();
         if (!g.gShoeEnded[g.gCurrentShoe]) {

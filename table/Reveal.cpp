@@ -141,7 +141,7 @@ void TableHand::showWinnerAndSeatLabels()
     for (QLabel* label : handResultLabels())
         label->show();
     for (int seat = 0; seat < 2; ++seat)
-        for (QLabel* label : seatResultLabels(seat))
+        for (QLabel* label : seatOutcomeLabels(seat))
             label->show();
 }
 

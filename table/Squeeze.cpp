@@ -4,7 +4,6 @@
 #include "TableHand.h"
 
 #include "BaccTable.h"
-#include "LearnAdvice.h"
 
 #include "Context.h"
 #include "ErrorReport.h"
@@ -138,7 +137,7 @@ void TableHand::pctCardBack_MouseMove(int16_t index)
 void TableHand::askForAdvice(int16_t index)
 {
     if (context_.g.gLearn && table_.mCardsOnTable && !table_.mAdviceShown)
-        showLearnAdvice(context_, table_, index);
+        table_.showLearnAdvice(index);
 }
 
 void TableHand::prcLoadHands()

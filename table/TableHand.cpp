@@ -133,22 +133,16 @@ void TableHand::replaceLosingBets()
     }
 }
 
-std::vector<QLabel*> TableHand::seatResultLabels(int seat) const
+std::vector<QLabel*> TableHand::seatOutcomeLabels(int seat) const
 {
     const auto& g = context_.g;
-    const BaccTable& t = table_;
     std::vector<QLabel*> labels;
     for (engine::Bet bet : {engine::Bet::Banker, engine::Bet::Player, engine::Bet::Tie}) {
         const std::optional<engine::BetOutcome> outcome =
             engine::seatBetOutcome(g.money, bet, seat, g.gLastResult[g.gCurrentShoe]);
         if (!outcome || *outcome == engine::BetOutcome::Stands)
             continue;  // no bet, or one that pushes: neither label
-        const bool wins = *outcome == engine::BetOutcome::Wins;
-        switch (bet) {
-        case engine::Bet::Banker: labels.push_back(wins ? t.lblBWin[seat] : t.lblBLose[seat]); break;
-        case engine::Bet::Player: labels.push_back(wins ? t.lblPWin[seat] : t.lblPLose[seat]); break;
-        case engine::Bet::Tie: labels.push_back(wins ? t.lblTWin[seat] : t.lblTLose[seat]); break;
-        }
+        labels.push_back(table_.resultLabel(bet, *outcome == engine::BetOutcome::Wins, seat));
     }
     return labels;
 }
@@ -161,12 +155,4 @@ std::vector<QLabel*> TableHand::handResultLabels() const
     if (engine::betOutcome(engine::Bet::Banker, result) == engine::BetOutcome::Wins)
         return {table_.WinB};
     return {table_.TieResultP, table_.TieResultB};
-}
-
-std::array<QLabel*, 12> TableHand::chips(int s) const
-{
-    const BaccTable& t = table_;
-    return {t.lblTBetInc0[s], t.lblTBetInc1[s], t.lblTBetInc2[s], t.lblTBetInc5[s],
-            t.lblBBetInc0[s], t.lblBBetInc1[s], t.lblBBetInc2[s], t.lblBBetInc5[s],
-            t.lblPBetInc0[s], t.lblPBetInc1[s], t.lblPBetInc2[s], t.lblPBetInc5[s]};
 }

@@ -93,7 +93,7 @@ private:
     void replaceLosingBets();
     // The WIN and LOSE labels of a seat's bets for the hand's result, and the
     // label (or the two tie labels) of the result itself.
-    std::vector<QLabel*> seatResultLabels(int seat) const;
+    std::vector<QLabel*> seatOutcomeLabels(int seat) const;
     std::vector<QLabel*> handResultLabels() const;
 
     void lockTable();
@@ -102,7 +102,6 @@ private:
     void setSeatBetting(int seat, bool open);
     // The Shuffle button, the Deal buttons and the hands-at-a-time box.
     void showDealControls();
-    std::array<QLabel*, 12> chips(int seat) const;
 
     double storedNumber(const std::string& section, const std::string& key) const;
     void pause(double seconds);

@@ -124,16 +124,13 @@ void BaccTable::prcBettingEnableDisable(bool bEnable)
             for (platform::MaskedEdit* box : {txtTieBet[s], txtBankerBet[s], txtPlayerBet[s]})
                 box->setVisible(bEnable);
 
-            const std::array<QLabel*, 12> chips{
-                lblTBetInc0[s], lblTBetInc1[s], lblTBetInc2[s], lblTBetInc5[s],
-                lblBBetInc0[s], lblBBetInc1[s], lblBBetInc2[s], lblBBetInc5[s],
-                lblPBetInc0[s], lblPBetInc1[s], lblPBetInc2[s], lblPBetInc5[s]};
+            const std::vector<QLabel*> chips = seatChips(s);
             for (QLabel* chip : chips)
                 chip->setVisible(bEnable);
             for (QLabel* chip : chips)
                 chip->setEnabled(bEnable);
 
-            for (Bet bet : {Bet::Tie, Bet::Banker, Bet::Player}) {
+            for (Bet bet : engine::kBets) {
                 QLabel* value = betValueLabel(bet, s);
                 if (!bEnable)
                     value->hide();
@@ -169,9 +166,9 @@ void BaccTable::ResultsInvisible()
                  Label1, Label2, shpCardDealBG[1], shpCardDealBG[0]})
             result->hide();
         for (int s = 0; s < 2; ++s) {
-            for (QLabel* label : {lblTLose[s], lblBLose[s], lblPLose[s], lblTWin[s], lblBWin[s], lblPWin[s]})
+            for (QLabel* label : seatResultLabels(s))
                 label->hide();
-            for (Bet bet : {Bet::Tie, Bet::Banker, Bet::Player}) {
+            for (Bet bet : engine::kBets) {
                 platform::MaskedEdit* box = betBox(bet, s);
                 const std::optional<int32_t> shown = unitsShown(bet, s);
                 if (!shown)

@@ -16,7 +16,7 @@
 
 #include <QLabel>
 
-void BaccTable::betGotFocus(Bet bet, int16_t Index)
+void BaccTable::txtBet_GotFocus(Bet bet, int16_t Index)
 {
     const table::BetRule& rule = table::betRule(bet);
     platform::withErrorReport(context_, rule.gotFocusLabel, [&] {
@@ -25,7 +25,7 @@ void BaccTable::betGotFocus(Bet bet, int16_t Index)
     });
 }
 
-void BaccTable::betValidate(Bet bet, int16_t Index, bool& Cancel)
+void BaccTable::txtBet_Validate(Bet bet, int16_t Index, bool& Cancel)
 {
     const table::BetRule& rule = table::betRule(bet);
     platform::withErrorReport(context_, rule.validateLabel, [&] {
@@ -67,9 +67,7 @@ void BaccTable::betValidate(Bet bet, int16_t Index, bool& Cancel)
         ResultsInvisible();
         if (const std::optional<Bet> other = engine::excludedBet(bet)) {
             showBetUnits(*other, Index);
-            QLabel* otherValue = betValueLabel(*other, Index);
-            otherValue->setText(platform::formatCurrency(0));
-            otherValue->hide();
+            hideBetMoney(*other, Index);
         }
     });
 }
@@ -94,9 +92,7 @@ void BaccTable::txtUnitValue_LostFocus()
         // The bets placed at another unit value are back with their seats.
         for (const engine::SeatBet& returned : entry.returned) {
             showBetUnits(returned.bet, returned.seat);
-            QLabel* value = betValueLabel(returned.bet, returned.seat);
-            value->setText(platform::formatCurrency(0));
-            value->hide();
+            hideBetMoney(returned.bet, returned.seat);
             showSeatMoney(returned.seat);
         }
     });

@@ -24,10 +24,10 @@ TEST_F(BlinkerTest, FourTogglesThenTheLosingBetsLeaveAndBettingOpens)
     bet(1, Bet::Banker, 3);
     bet(1, Bet::Tie, 2);
     dealOne();
-    table->Timer1->stop();
-    const std::vector<QLabel*> blinking{table->WinP, table->lblPWin[0], table->lblBLose[1], table->lblTLose[1]};
-    const std::vector<QLabel*> dark{table->WinB, table->TieResultP, table->lblBWin[1], table->lblTWin[1],
-                                    table->lblPLose[0], table->lblBWin[0]};
+    ui().Timer1->stop();
+    const std::vector<QLabel*> blinking{ui().WinP, ui().resultLabel(Bet::Player, true, 0), ui().resultLabel(Bet::Banker, false, 1), ui().resultLabel(Bet::Tie, false, 1)};
+    const std::vector<QLabel*> dark{ui().WinB, ui().TieResultP, ui().resultLabel(Bet::Banker, true, 1), ui().resultLabel(Bet::Tie, true, 1),
+                                    ui().resultLabel(Bet::Player, false, 0), ui().resultLabel(Bet::Banker, true, 0)};
     ASSERT_EQ(visibility(blinking), std::vector<bool>(4, true));
     screenshot(QStringLiteral("hand-result"));
 
@@ -40,12 +40,12 @@ TEST_F(BlinkerTest, FourTogglesThenTheLosingBetsLeaveAndBettingOpens)
         EXPECT_TRUE(hand().gBusy);
         EXPECT_EQ(box(1, Bet::Banker), "3") << "bets stay while blinking";
     }
-    table->lblBLose[1]->hide();  // whatever a toggle left, the end shows it
-    table->Timer1->start();
+    ui().resultLabel(Bet::Banker, false, 1)->hide();  // whatever a toggle left, the end shows it
+    ui().Timer1->start();
     hand().Timer1_Timer();
 
     EXPECT_EQ(visibility(blinking), on);
-    EXPECT_FALSE(table->Timer1->isActive());
+    EXPECT_FALSE(ui().Timer1->isActive());
     EXPECT_FALSE(hand().gBusy);
     EXPECT_EQ(box(0, Bet::Player), "5");
     EXPECT_EQ(amount(0, Bet::Player), 50);
@@ -53,15 +53,15 @@ TEST_F(BlinkerTest, FourTogglesThenTheLosingBetsLeaveAndBettingOpens)
         EXPECT_EQ(box(1, kind), "0");
         EXPECT_EQ(amount(1, kind), 0);
     }
-    EXPECT_TRUE(shown(table->txtBankerBetValue[1])) << "a lost bet's money stays on show beside LOSE";
-    EXPECT_TRUE(shown(table->duokkortos[3]));
-    EXPECT_TRUE(shown(table->maisyk) && table->maisyk->isEnabled());
-    EXPECT_TRUE(shown(table->mskHandsAtaTime) && table->mskHandsAtaTime->isEnabled());
+    EXPECT_TRUE(shown(ui().txtBankerBetValue[1])) << "a lost bet's money stays on show beside LOSE";
+    EXPECT_TRUE(shown(ui().duokkortos[3]));
+    EXPECT_TRUE(shown(ui().maisyk) && ui().maisyk->isEnabled());
+    EXPECT_TRUE(shown(ui().mskHandsAtaTime) && ui().mskHandsAtaTime->isEnabled());
     for (int seat = 0; seat < 2; ++seat) {
-        EXPECT_TRUE(table->txtTieBet[seat]->isEnabled());
-        EXPECT_TRUE(shown(table->lblPBetInc5[seat]) && table->lblPBetInc5[seat]->isEnabled());
+        EXPECT_TRUE(ui().txtTieBet[seat]->isEnabled());
+        EXPECT_TRUE(shown(ui().chip(Bet::Player, 3, seat)) && ui().chip(Bet::Player, 3, seat)->isEnabled());
     }
-    EXPECT_FALSE(table->txtUnitValue->isEnabled());
+    EXPECT_FALSE(ui().txtUnitValue->isEnabled());
 }
 
 TEST_F(BlinkerTest, TieBlinksBothTieLabelsAndEveryBetStays)
@@ -72,19 +72,19 @@ TEST_F(BlinkerTest, TieBlinksBothTieLabelsAndEveryBetStays)
     bet(1, Bet::Player, 2);
     bet(1, Bet::Tie, 1);
     dealOne();
-    table->Timer1->stop();
+    ui().Timer1->stop();
 
     hand().Timer1_Timer();
-    EXPECT_FALSE(shown(table->TieResultP) || shown(table->TieResultB));
-    EXPECT_FALSE(shown(table->lblTWin[1]));
+    EXPECT_FALSE(shown(ui().TieResultP) || shown(ui().TieResultB));
+    EXPECT_FALSE(shown(ui().resultLabel(Bet::Tie, true, 1)));
     for (int i = 0; i < 4; ++i)
         hand().Timer1_Timer();
 
-    EXPECT_TRUE(shown(table->TieResultP) && shown(table->TieResultB) && shown(table->lblTWin[1]));
+    EXPECT_TRUE(shown(ui().TieResultP) && shown(ui().TieResultB) && shown(ui().resultLabel(Bet::Tie, true, 1)));
     EXPECT_EQ(box(0, Bet::Banker), "4");
     EXPECT_EQ(box(1, Bet::Player), "2");
     EXPECT_EQ(box(1, Bet::Tie), "1");
     for (int seat = 0; seat < 2; ++seat)
-        for (auto* label : {table->lblBWin[seat], table->lblPWin[seat], table->lblBLose[seat], table->lblPLose[seat]})
+        for (auto* label : {ui().resultLabel(Bet::Banker, true, seat), ui().resultLabel(Bet::Player, true, seat), ui().resultLabel(Bet::Banker, false, seat), ui().resultLabel(Bet::Player, false, seat)})
             EXPECT_FALSE(shown(label));
 }

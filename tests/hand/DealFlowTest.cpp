@@ -36,9 +36,9 @@ TEST_F(DealFlow, RefusesAnUnshuffledShoeWithOnlyTheCriticalMessage)
     EXPECT_EQ(t.messages.shown()[0].icon, MsgIcon::Critical);
     EXPECT_FALSE(hand().gBusy);
     EXPECT_EQ(g.gHandsDealt[0], 0);
-    EXPECT_FALSE(shown(table->duokkortos[0]));
-    EXPECT_TRUE(shown(table->maisyk));
-    EXPECT_TRUE(table->txtUnitValue->isEnabled());
+    EXPECT_FALSE(shown(ui().duokkortos[0]));
+    EXPECT_TRUE(shown(ui().maisyk));
+    EXPECT_TRUE(ui().txtUnitValue->isEnabled());
     EXPECT_TRUE(hooks.list.empty());
 }
 
@@ -60,8 +60,8 @@ TEST_F(DealFlow, RefusesTheFirstSeatThatBetsOnBothBankerAndPlayer)
     EXPECT_EQ(t.messages.shown()[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(g.gShoeNextPos[0], next);
     EXPECT_FALSE(hand().gBusy);
-    EXPECT_TRUE(shown(table->duokkortos[0]));
-    EXPECT_TRUE(table->txtBankerBet[0]->isEnabled());
+    EXPECT_TRUE(shown(ui().duokkortos[0]));
+    EXPECT_TRUE(ui().txtBankerBet[0]->isEnabled());
 }
 
 TEST_F(DealFlow, SingleHandLocksTheTableUntilTheBlinkerEndsIt)
@@ -71,32 +71,32 @@ TEST_F(DealFlow, SingleHandLocksTheTableUntilTheBlinkerEndsIt)
     bet(0, Bet::Player, 5);
     hooks.onWait = [&](uint32_t) {
         EXPECT_TRUE(hand().gBusy);
-        EXPECT_FALSE(shown(table->duokkortos[0]));
-        EXPECT_FALSE(shown(table->maisyk));
-        EXPECT_FALSE(shown(table->mskHandsAtaTime));
-        EXPECT_FALSE(shown(table->lblBBetInc5[0]));
-        EXPECT_FALSE(table->txtPlayerBet[0]->isEnabled());
-        EXPECT_FALSE(table->txtUnitValue->isEnabled());
+        EXPECT_FALSE(shown(ui().duokkortos[0]));
+        EXPECT_FALSE(shown(ui().maisyk));
+        EXPECT_FALSE(shown(ui().mskHandsAtaTime));
+        EXPECT_FALSE(shown(ui().chip(Bet::Banker, 3, 0)));
+        EXPECT_FALSE(ui().txtPlayerBet[0]->isEnabled());
+        EXPECT_FALSE(ui().txtUnitValue->isEnabled());
     };
-    table->mskHandsAtaTime->setDigits(QStringLiteral("1"));
+    ui().mskHandsAtaTime->setDigits(QStringLiteral("1"));
     pressDeal(0);
     hooks.onWait = nullptr;
 
     EXPECT_TRUE(hand().gBusy);
     EXPECT_EQ(g.gHandsDealt[0], 1);
-    EXPECT_TRUE(table->Timer1->isActive());
-    EXPECT_EQ(table->Timer1->interval(), 500);
-    EXPECT_EQ(table->mskHandsAtaTime->digits(), "1");
-    EXPECT_TRUE(shown(table->Label1));
-    EXPECT_TRUE(shown(table->shpCardDealBG[1]));
-    EXPECT_FALSE(shown(table->duokkortos[0]));
-    table->Timer1->stop();
+    EXPECT_TRUE(ui().Timer1->isActive());
+    EXPECT_EQ(ui().Timer1->interval(), 500);
+    EXPECT_EQ(ui().mskHandsAtaTime->digits(), "1");
+    EXPECT_TRUE(shown(ui().Label1));
+    EXPECT_TRUE(shown(ui().shpCardDealBG[1]));
+    EXPECT_FALSE(shown(ui().duokkortos[0]));
+    ui().Timer1->stop();
 
     finishBlink();
     EXPECT_FALSE(hand().gBusy);
-    EXPECT_TRUE(shown(table->duokkortos[0]));
-    EXPECT_TRUE(table->txtPlayerBet[0]->isEnabled());
-    EXPECT_FALSE(table->txtUnitValue->isEnabled()) << "the unit value changes only between shoes";
+    EXPECT_TRUE(shown(ui().duokkortos[0]));
+    EXPECT_TRUE(ui().txtPlayerBet[0]->isEnabled());
+    EXPECT_FALSE(ui().txtUnitValue->isEnabled()) << "the unit value changes only between shoes";
 }
 
 TEST_F(DealFlow, DealWhileTheUnitValueBoxHoldsARefusedEntryPlaysAtTheValueInForce)
@@ -104,8 +104,8 @@ TEST_F(DealFlow, DealWhileTheUnitValueBoxHoldsARefusedEntryPlaysAtTheValueInForc
     newShoe();
     stack(kBankerWins);
     bet(0, Bet::Banker, 5);
-    table->txtUnitValue->setFocus();
-    table->txtUnitValue->setDigits(QStringLiteral("15"));
+    ui().txtUnitValue->setFocus();
+    ui().txtUnitValue->setDigits(QStringLiteral("15"));
     t.messages.clear();
     pressDeal(0);
 
@@ -113,9 +113,9 @@ TEST_F(DealFlow, DealWhileTheUnitValueBoxHoldsARefusedEntryPlaysAtTheValueInForc
     EXPECT_EQ(g.gHandsDealt[0], 1);
     EXPECT_DOUBLE_EQ(g.money.gSeatWinnings[0], 47.5) << "5 units at $10, paid 0.95 to 1";
     EXPECT_EQ(ini("Player1Stats", "Turnover"), "50");
-    EXPECT_FALSE(table->txtUnitValue->isEnabled());
-    EXPECT_EQ(table->txtUnitValue->digits(), "10") << "the locked box shows the unit value the hand is played at";
-    table->Timer1->stop();
+    EXPECT_FALSE(ui().txtUnitValue->isEnabled());
+    EXPECT_EQ(ui().txtUnitValue->digits(), "10") << "the locked box shows the unit value the hand is played at";
+    ui().Timer1->stop();
     finishBlink();
     EXPECT_EQ(amount(0, Bet::Banker), 50);
 }
@@ -125,16 +125,16 @@ TEST_F(DealFlow, HandsBoxLeftAtZeroDealsOneHand)
     newShoe();
     stack(kPlayerWins);
     bet(0, Bet::Player, 2);
-    table->mskHandsAtaTime->setDigits(QStringLiteral("0"));  // as a refused entry leaves it
+    ui().mskHandsAtaTime->setDigits(QStringLiteral("0"));  // as a refused entry leaves it
     pressDeal(0);
 
     EXPECT_EQ(g.gHandsDealt[0], 1);
     EXPECT_EQ(hooks.drawnCards.size(), 1u);
-    EXPECT_TRUE(table->Timer1->isActive()) << "a single hand, which blinks";
-    EXPECT_TRUE(shown(table->WinP));
+    EXPECT_TRUE(ui().Timer1->isActive()) << "a single hand, which blinks";
+    EXPECT_TRUE(shown(ui().WinP));
     EXPECT_DOUBLE_EQ(g.money.gSeatWinnings[0], 20);
     EXPECT_FALSE(t.messages.lastText().endsWith("hands have just been dealt"));
-    table->Timer1->stop();
+    ui().Timer1->stop();
 }
 
 TEST_F(DealFlow, RunReplacesLosingBetsUntilTheMoneyRunsOut)
@@ -165,13 +165,13 @@ TEST_F(DealFlow, RunReplacesLosingBetsUntilTheMoneyRunsOut)
     EXPECT_EQ(ini("Player2Stats", "Turnover"), "100");
 
     EXPECT_FALSE(hand().gBusy);
-    EXPECT_FALSE(table->Timer1->isActive());
-    EXPECT_TRUE(shown(table->duokkortos[0]));
-    EXPECT_TRUE(table->mskHandsAtaTime->isEnabled());
-    EXPECT_EQ(table->mskHandsAtaTime->digits(), "1");
-    EXPECT_FALSE(table->txtUnitValue->isEnabled());
-    EXPECT_FALSE(shown(table->pctCardBack[0])) << "a run shows no cards";
-    EXPECT_FALSE(shown(table->WinP));
+    EXPECT_FALSE(ui().Timer1->isActive());
+    EXPECT_TRUE(shown(ui().duokkortos[0]));
+    EXPECT_TRUE(ui().mskHandsAtaTime->isEnabled());
+    EXPECT_EQ(ui().mskHandsAtaTime->digits(), "1");
+    EXPECT_FALSE(ui().txtUnitValue->isEnabled());
+    EXPECT_FALSE(shown(ui().pctCardBack[0])) << "a run shows no cards";
+    EXPECT_FALSE(shown(ui().WinP));
     EXPECT_EQ(hooks.drawnCards.size(), 5u);
 }
 
@@ -234,13 +234,13 @@ TEST_F(DealFlow, RunThatReachesTheEndOfTheShoeStopsThereAndStaysLocked)
     const int dealt = g.gHandsDealt[0];
     EXPECT_LT(dealt, 90);
     EXPECT_EQ(t.messages.lastText(), QString::number(dealt) + " hands have just been dealt");
-    EXPECT_FALSE(shown(table->duokkortos[0]));
-    EXPECT_FALSE(shown(table->mskHandsAtaTime));
-    EXPECT_TRUE(shown(table->FormEndofShoe));
-    EXPECT_FALSE(shown(table->FormLastHand));
-    EXPECT_TRUE(shown(table->maisyk));
-    EXPECT_TRUE(table->txtUnitValue->isEnabled());
-    EXPECT_EQ(table->mskHandsAtaTime->digits(), "1");
+    EXPECT_FALSE(shown(ui().duokkortos[0]));
+    EXPECT_FALSE(shown(ui().mskHandsAtaTime));
+    EXPECT_TRUE(shown(ui().FormEndofShoe));
+    EXPECT_FALSE(shown(ui().FormLastHand));
+    EXPECT_TRUE(shown(ui().maisyk));
+    EXPECT_TRUE(ui().txtUnitValue->isEnabled());
+    EXPECT_EQ(ui().mskHandsAtaTime->digits(), "1");
     for (int seat = 0; seat < 2; ++seat)
         EXPECT_EQ(onTable(seat), 0) << "seat " << seat;
     EXPECT_FALSE(hand().gBusy);
@@ -251,19 +251,19 @@ TEST_F(DealFlow, RunStartedOnTheLastHandDealsOnlyThatHand)
     newShoe();
     while (!g.gShoeLastHand[0]) {
         dealOne();
-        table->Timer1->stop();
+        ui().Timer1->stop();
         finishBlink();
-        EXPECT_TRUE(shown(table->duokkortos[0]));
+        EXPECT_TRUE(shown(ui().duokkortos[0]));
     }
-    EXPECT_TRUE(shown(table->FormLastHand));
+    EXPECT_TRUE(shown(ui().FormLastHand));
     t.messages.clear();
 
     dealRun(10);
 
     EXPECT_EQ(t.messages.lastText(), "1 hands have just been dealt");
     EXPECT_TRUE(g.gShoeEnded[0]);
-    EXPECT_TRUE(shown(table->FormEndofShoe));
-    EXPECT_FALSE(shown(table->duokkortos[0]));
+    EXPECT_TRUE(shown(ui().FormEndofShoe));
+    EXPECT_FALSE(shown(ui().duokkortos[0]));
 }
 
 TEST_F(DealFlow, LastSingleHandClearsLosingBetsBeforeReturningTheRest)
@@ -287,13 +287,13 @@ TEST_F(DealFlow, LastSingleHandClearsLosingBetsBeforeReturningTheRest)
     EXPECT_DOUBLE_EQ(g.money.gSeatWinnings[1], 100);
     for (int seat = 0; seat < 2; ++seat)
         EXPECT_EQ(onTable(seat), 0);
-    EXPECT_TRUE(shown(table->FormEndofShoe));
-    EXPECT_TRUE(table->Timer1->isActive());
-    table->Timer1->stop();
+    EXPECT_TRUE(shown(ui().FormEndofShoe));
+    EXPECT_TRUE(ui().Timer1->isActive());
+    ui().Timer1->stop();
 
     finishBlink();
     EXPECT_FALSE(hand().gBusy);
-    EXPECT_FALSE(shown(table->duokkortos[0])) << "the Shuffle button is the way on";
-    EXPECT_FALSE(table->txtBankerBet[0]->isEnabled());
-    EXPECT_TRUE(shown(table->maisyk));
+    EXPECT_FALSE(shown(ui().duokkortos[0])) << "the Shuffle button is the way on";
+    EXPECT_FALSE(ui().txtBankerBet[0]->isEnabled());
+    EXPECT_TRUE(shown(ui().maisyk));
 }

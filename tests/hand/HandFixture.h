@@ -8,6 +8,7 @@
 #include "MarkCard.h"
 #include "Statistics.h"
 #include "Shape.h"
+#include "TableAccess.h"
 #include "TableHand.h"
 
 #include "MaskedEdit.h"
@@ -118,7 +119,9 @@ protected:
         EXPECT_TRUE(t.errors.reports.empty()) << "error reported: " << t.errors.reports.front().text.toStdString();
     }
 
-    TableHand& hand() { return table->hand(); }
+    TableControls& ui() const { return TableAccess::controls(*table); }
+    TableAccess access() const { return TableAccess(*table); }
+    TableHand& hand() { return access().hand(); }
 
     void newShoe()
     {
@@ -159,21 +162,17 @@ protected:
 
     void bet(int seat, Bet kind, int16_t units)
     {
-        switch (kind) {
-        case Bet::Tie: table->TBetInc(int16_t(seat), units); break;
-        case Bet::Banker: table->BBetInc(int16_t(seat), units); break;
-        case Bet::Player: table->PBetInc(int16_t(seat), units); break;
-        }
+        access().betInc(kind, int16_t(seat), units);
     }
-    QString box(int seat, Bet kind) const { return table->betBox(kind, seat)->digits(); }
-    int32_t amount(int seat, Bet kind) { return table->betAmount(kind, seat); }
+    QString box(int seat, Bet kind) const { return ui().betBox(kind, seat)->digits(); }
+    int32_t amount(int seat, Bet kind) { return access().betAmount(kind, seat); }
     double onTable(int seat) { return amount(seat, Bet::Tie) + amount(seat, Bet::Banker) + amount(seat, Bet::Player); }
 
     // A Deal button pressed as the user does: the focus moves to it first,
     // which ends any entry in a bet box.
     void pressDeal(int16_t button)
     {
-        QPushButton* deal = table->duokkortos[button];
+        QPushButton* deal = ui().duokkortos[button];
         if (deal->isVisible() && deal->isEnabled())
             QTest::mouseClick(deal, Qt::LeftButton);
         else
@@ -181,12 +180,12 @@ protected:
     }
     void dealOne()
     {
-        table->mskHandsAtaTime->setDigits(QStringLiteral("1"));
+        ui().mskHandsAtaTime->setDigits(QStringLiteral("1"));
         pressDeal(0);
     }
     void dealRun(int hands)
     {
-        table->mskHandsAtaTime->setDigits(QString::number(hands));
+        ui().mskHandsAtaTime->setDigits(QString::number(hands));
         pressDeal(0);
     }
     // The blinker's five ticks, without waiting for them.
@@ -205,8 +204,8 @@ protected:
     }
 
     bool shown(const QWidget* w) const { return !w->isHidden(); }
-    bool backShown(int p) const { return shown(table->pctCardBack[p]); }
-    bool uncovered(int p) const { return !backShown(p) && shown(table->pctCardFace[p]); }
+    bool backShown(int p) const { return shown(ui().pctCardBack[p]); }
+    bool uncovered(int p) const { return !backShown(p) && shown(ui().pctCardFace[p]); }
 
     std::string ini(const std::string& section, const std::string& key) const
     {

@@ -16,10 +16,10 @@ TEST_F(NewShoe, FirstShuffleAsksNothingAndShowsTheBannerWhileItWaits)
             return;
         ++bannerWaits;
         EXPECT_TRUE(hand().gBusy);
-        EXPECT_TRUE(shown(table->lblShuffleInProgress[0]) && shown(table->lblShuffleInProgress[1]));
-        EXPECT_FALSE(shown(table->maisyk) || shown(table->duokkortos[0]) || shown(table->mskHandsAtaTime));
-        EXPECT_FALSE(shown(table->txtBankerBet[0]) || shown(table->lblBBetInc1[0]));
-        EXPECT_TRUE(table->txtUnitValue->isEnabled());
+        EXPECT_TRUE(shown(ui().lblShuffleInProgress[0]) && shown(ui().lblShuffleInProgress[1]));
+        EXPECT_FALSE(shown(ui().maisyk) || shown(ui().duokkortos[0]) || shown(ui().mskHandsAtaTime));
+        EXPECT_FALSE(shown(ui().txtBankerBet[0]) || shown(ui().chip(Bet::Banker, 1, 0)));
+        EXPECT_TRUE(ui().txtUnitValue->isEnabled());
         EXPECT_FALSE(g.gShoeShuffled[0]);
         g.gDecksPerShoe[0] = 2;  // picked from the main window during the pause
     };
@@ -32,14 +32,14 @@ TEST_F(NewShoe, FirstShuffleAsksNothingAndShowsTheBannerWhileItWaits)
     EXPECT_TRUE(g.gShoeShuffled[0]);
     EXPECT_EQ(g.gShoeLastPos[0], 103) << "the shuffle takes the count as it stands";
     EXPECT_EQ(g.gShoeDecksDealt[0], 1) << "the shoe is booked under the count at the click";
-    EXPECT_FALSE(shown(table->lblShuffleInProgress[0]) || shown(table->lblShuffleInProgress[1]));
-    for (auto* button : table->duokkortos)
+    EXPECT_FALSE(shown(ui().lblShuffleInProgress[0]) || shown(ui().lblShuffleInProgress[1]));
+    for (auto* button : ui().duokkortos)
         EXPECT_TRUE(shown(button));
-    EXPECT_TRUE(shown(table->maisyk));
-    EXPECT_TRUE(table->txtBankerBet[1]->isEnabled());
-    EXPECT_TRUE(table->txtUnitValue->isEnabled());
-    EXPECT_EQ(table->mskHandsAtaTime->digits(), "1");
-    EXPECT_FALSE(shown(table->FormLastHand) || shown(table->FormEndofShoe));
+    EXPECT_TRUE(shown(ui().maisyk));
+    EXPECT_TRUE(ui().txtBankerBet[1]->isEnabled());
+    EXPECT_TRUE(ui().txtUnitValue->isEnabled());
+    EXPECT_EQ(ui().mskHandsAtaTime->digits(), "1");
+    EXPECT_FALSE(shown(ui().FormLastHand) || shown(ui().FormEndofShoe));
 }
 
 TEST_F(NewShoe, MidShoeQuestionCancelledChangesNothing)
@@ -47,7 +47,7 @@ TEST_F(NewShoe, MidShoeQuestionCancelledChangesNothing)
     newShoe();
     bet(0, Bet::Banker, 10);
     dealOne();
-    table->Timer1->stop();
+    ui().Timer1->stop();
     finishBlink();
     const auto next = g.gShoeNextPos[0];
     const auto lines = hooks.list.size();
@@ -65,7 +65,7 @@ TEST_F(NewShoe, MidShoeQuestionCancelledChangesNothing)
     EXPECT_EQ(g.gHandsDealt[0], 1);
     EXPECT_EQ(hooks.list.size(), lines);
     EXPECT_EQ(box(0, Bet::Banker), banker);
-    EXPECT_TRUE(shown(table->WinP) || shown(table->WinB) || shown(table->TieResultP));
+    EXPECT_TRUE(shown(ui().WinP) || shown(ui().WinB) || shown(ui().TieResultP));
 }
 
 TEST_F(NewShoe, MidShoeQuestionConfirmedDropsTheShoeAndKeepsTheBets)
@@ -74,7 +74,7 @@ TEST_F(NewShoe, MidShoeQuestionConfirmedDropsTheShoeAndKeepsTheBets)
     stack({3, 3, 4, 4});  // a tie: the Banker bet stands
     bet(0, Bet::Banker, 10);
     dealOne();
-    table->Timer1->stop();
+    ui().Timer1->stop();
     finishBlink();
     const double money = g.money.gSeatTotal[0];
     t.messages.queue(MsgResult::Ok);
@@ -85,16 +85,16 @@ TEST_F(NewShoe, MidShoeQuestionConfirmedDropsTheShoeAndKeepsTheBets)
     EXPECT_FALSE(g.gShoeEnded[0]);
     EXPECT_EQ(box(0, Bet::Banker), "10");
     EXPECT_EQ(amount(0, Bet::Banker), 100);
-    EXPECT_TRUE(shown(table->txtBankerBetValue[0]));
+    EXPECT_TRUE(shown(ui().txtBankerBetValue[0]));
     EXPECT_DOUBLE_EQ(g.money.gSeatTotal[0], money);
     EXPECT_EQ(ini("ShoesHandsPlayed", "Decks 1"), "No") << "an abandoned shoe is not booked";
     for (const auto& line : hooks.list)
         EXPECT_EQ(line.find("<-End"), std::string::npos);
     for (int p = 0; p < 6; ++p)
-        EXPECT_FALSE(shown(table->pctCardFace[p]) || g.gCardRevealable[p]);
-    EXPECT_FALSE(shown(table->PTotal) || shown(table->TieResultP) || shown(table->lblNaturalP));
-    EXPECT_EQ(table->PTotal->text(), "0");
-    EXPECT_EQ(table->BTotal->text(), "0");
+        EXPECT_FALSE(shown(ui().pctCardFace[p]) || g.gCardRevealable[p]);
+    EXPECT_FALSE(shown(ui().PTotal) || shown(ui().TieResultP) || shown(ui().lblNaturalP));
+    EXPECT_EQ(ui().PTotal->text(), "0");
+    EXPECT_EQ(ui().BTotal->text(), "0");
 }
 
 TEST_F(NewShoe, AfterTheEndOfAShoeTheButtonShufflesWithoutAQuestion)
@@ -108,6 +108,6 @@ TEST_F(NewShoe, AfterTheEndOfAShoeTheButtonShufflesWithoutAQuestion)
 
     EXPECT_TRUE(t.messages.shown().empty());
     EXPECT_FALSE(g.gShoeEnded[0]);
-    EXPECT_TRUE(shown(table->duokkortos[0]));
-    EXPECT_FALSE(shown(table->FormEndofShoe));
+    EXPECT_TRUE(shown(ui().duokkortos[0]));
+    EXPECT_FALSE(shown(ui().FormEndofShoe));
 }

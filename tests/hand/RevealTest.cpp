@@ -81,20 +81,20 @@ TEST_P(RevealPauses, CardsTurnUpInDealingOrderWithTheOptionsPauses)
 
     EXPECT_EQ(seen, c.moments);
     const int16_t s = 0;
-    EXPECT_EQ(table->PTotal->text(), QString::number(g.gPlayerHandTotal[s]));
-    EXPECT_EQ(table->BTotal->text(), QString::number(g.gBankerHandTotal[s]));
-    EXPECT_TRUE(shown(table->PTotal));
-    EXPECT_TRUE(shown(table->BTotal));
-    EXPECT_TRUE(shown(table->WinP));
-    EXPECT_FALSE(shown(table->WinB));
-    EXPECT_TRUE(table->mCardsOnTable);
+    EXPECT_EQ(ui().PTotal->text(), QString::number(g.gPlayerHandTotal[s]));
+    EXPECT_EQ(ui().BTotal->text(), QString::number(g.gBankerHandTotal[s]));
+    EXPECT_TRUE(shown(ui().PTotal));
+    EXPECT_TRUE(shown(ui().BTotal));
+    EXPECT_TRUE(shown(ui().WinP));
+    EXPECT_FALSE(shown(ui().WinB));
+    EXPECT_TRUE(access().mCardsOnTable());
     const bool third = c.ranks.size() > 4;
     for (int p : {0, 1, 3, 4})
         EXPECT_TRUE(uncovered(p) && g.gCardRevealable[p]) << p;
     for (int p : {2, 5})
         EXPECT_EQ(uncovered(p), third) << p;
-    EXPECT_FALSE(shown(table->pctCardBackMove));
-    table->Timer1->stop();
+    EXPECT_FALSE(shown(ui().pctCardBackMove));
+    ui().Timer1->stop();
 }
 
 INSTANTIATE_TEST_SUITE_P(, RevealPauses, ::testing::ValuesIn(kPauseCases),
@@ -122,14 +122,14 @@ TEST_F(HandTest, AnimationSlidesEachBackInBeforeItIsShown)
     g.gDealAnimation = true;
     newShoe();
     stack(kBothDraw);
-    const QPoint rest = table->pctCardBackMove->pos();
+    const QPoint rest = ui().pctCardBackMove->pos();
     std::vector<QPoint> path;
     std::vector<int> backsWhileMoving;
     hooks.onWait = [&](uint32_t ms) {
         if (ms != 6)
             return;
-        EXPECT_TRUE(shown(table->pctCardBackMove));
-        path.push_back(table->pctCardBackMove->pos());
+        EXPECT_TRUE(shown(ui().pctCardBackMove));
+        path.push_back(ui().pctCardBackMove->pos());
         int backs = 0;
         for (int p = 0; p < 6; ++p)
             backs += backShown(p) ? 1 : 0;
@@ -145,9 +145,9 @@ TEST_F(HandTest, AnimationSlidesEachBackInBeforeItIsShown)
     EXPECT_EQ(path.back(), QPoint(platform::twips(8010), platform::twips(1135)));
     EXPECT_EQ(backsWhileMoving.front(), 0);
     EXPECT_EQ(backsWhileMoving[22], 1) << "back 0 placed before the card for position 3 moves";
-    EXPECT_EQ(table->pctCardBackMove->pos(), rest);
-    EXPECT_FALSE(shown(table->pctCardBackMove));
-    table->Timer1->stop();
+    EXPECT_EQ(ui().pctCardBackMove->pos(), rest);
+    EXPECT_FALSE(shown(ui().pctCardBackMove));
+    ui().Timer1->stop();
 }
 
 TEST_F(HandTest, NaturalShowsItsLabelAndNoThirdCard)
@@ -157,15 +157,15 @@ TEST_F(HandTest, NaturalShowsItsLabelAndNoThirdCard)
 
     dealOne();
 
-    EXPECT_TRUE(shown(table->lblNaturalP));
-    EXPECT_FALSE(shown(table->lblNaturalB));
-    EXPECT_EQ(table->PTotal->text(), "9");
-    EXPECT_EQ(table->BTotal->text(), "5");
-    EXPECT_FALSE(shown(table->pctCardFace[2]));
-    EXPECT_FALSE(shown(table->pctCardFace[5]));
-    EXPECT_FALSE(shown(table->pctCardBack[2]));
+    EXPECT_TRUE(shown(ui().lblNaturalP));
+    EXPECT_FALSE(shown(ui().lblNaturalB));
+    EXPECT_EQ(ui().PTotal->text(), "9");
+    EXPECT_EQ(ui().BTotal->text(), "5");
+    EXPECT_FALSE(shown(ui().pctCardFace[2]));
+    EXPECT_FALSE(shown(ui().pctCardFace[5]));
+    EXPECT_FALSE(shown(ui().pctCardBack[2]));
     EXPECT_FALSE(g.gCardRevealable[2]);
-    table->Timer1->stop();
+    ui().Timer1->stop();
 }
 
 TEST_F(HandTest, FacesShowTheIndexOnlyAtTopLeftAndBottomRight)
@@ -176,19 +176,19 @@ TEST_F(HandTest, FacesShowTheIndexOnlyAtTopLeftAndBottomRight)
     dealOne();
 
     for (int p : {0, 4}) {  // ten and ace: wide patches
-        EXPECT_TRUE(shown(table->pctCardTopRightWide[p]) && shown(table->pctCardBottomLeftWide[p])) << p;
-        EXPECT_FALSE(shown(table->pctCardTopRight[p]) || shown(table->pctCardBottomLeft[p])) << p;
+        EXPECT_TRUE(shown(ui().pctCardTopRightWide[p]) && shown(ui().pctCardBottomLeftWide[p])) << p;
+        EXPECT_FALSE(shown(ui().pctCardTopRight[p]) || shown(ui().pctCardBottomLeft[p])) << p;
     }
     for (int p : {1, 3}) {  // king and queen: narrow patches
-        EXPECT_TRUE(shown(table->pctCardTopRight[p]) && shown(table->pctCardBottomLeft[p])) << p;
-        EXPECT_FALSE(shown(table->pctCardTopRightWide[p]) || shown(table->pctCardBottomLeftWide[p])) << p;
+        EXPECT_TRUE(shown(ui().pctCardTopRight[p]) && shown(ui().pctCardBottomLeft[p])) << p;
+        EXPECT_FALSE(shown(ui().pctCardTopRightWide[p]) || shown(ui().pctCardBottomLeftWide[p])) << p;
     }
     for (int p = 0; p < 6; ++p)
-        EXPECT_FALSE(shown(table->pctCardTopLeftWide[p]) || shown(table->pctCardTopLeft[p])) << p;
-    EXPECT_TRUE(shown(table->shpCardShadow[0]));
-    EXPECT_FALSE(shown(table->lblCardBottom[0])) << "no squeeze strips face up";
-    EXPECT_EQ(table->pctCardFace[1]->pixmap().cacheKey(), table->ImageList1.at(g.gPlayerCard2Number[0]).cacheKey());
-    table->Timer1->stop();
+        EXPECT_FALSE(shown(ui().pctCardTopLeftWide[p]) || shown(ui().pctCardTopLeft[p])) << p;
+    EXPECT_TRUE(shown(ui().shpCardShadow[0]));
+    EXPECT_FALSE(shown(ui().lblCardBottom[0])) << "no squeeze strips face up";
+    EXPECT_EQ(ui().pctCardFace[1]->pixmap().cacheKey(), ui().ImageList1.at(g.gPlayerCard2Number[0]).cacheKey());
+    ui().Timer1->stop();
 }
 
 TEST_F(HandTest, CardPlacesStackBacksOverTheMovingCardOverPatchesOverFaces)
@@ -196,15 +196,15 @@ TEST_F(HandTest, CardPlacesStackBacksOverTheMovingCardOverPatchesOverFaces)
     const QObjectList& order = table->children();  // back to front
     const auto at = [&](const QObject* o) { return order.indexOf(const_cast<QObject*>(o)); };
     for (int p = 0; p < 6; ++p) {
-        EXPECT_GT(at(table->pctCardBack[p]), at(table->pctCardBackMove)) << p;
-        for (const auto* patch : {table->pctCardTopLeft[p], table->pctCardTopRightWide[p],
-                                  table->pctCardBottomLeftWide[p], table->pctCardBottomRight[p]}) {
-            EXPECT_GT(at(table->pctCardBackMove), at(patch)) << p;
-            EXPECT_GT(at(patch), at(table->pctCardFace[p])) << p;
+        EXPECT_GT(at(ui().pctCardBack[p]), at(ui().pctCardBackMove)) << p;
+        for (const auto* patch : {ui().pctCardTopLeft[p], ui().pctCardTopRightWide[p],
+                                  ui().pctCardBottomLeftWide[p], ui().pctCardBottomRight[p]}) {
+            EXPECT_GT(at(ui().pctCardBackMove), at(patch)) << p;
+            EXPECT_GT(at(patch), at(ui().pctCardFace[p])) << p;
         }
-        for (const QWidget* drawn : {static_cast<QWidget*>(table->shpCardShadow[p]),
-                                     static_cast<QWidget*>(table->lblCardBottom[p])})
-            EXPECT_GT(at(table->pctCardFace[p]), at(drawn)) << p;
+        for (const QWidget* drawn : {static_cast<QWidget*>(ui().shpCardShadow[p]),
+                                     static_cast<QWidget*>(ui().lblCardBottom[p])})
+            EXPECT_GT(at(ui().pctCardFace[p]), at(drawn)) << p;
     }
 }
 
@@ -227,18 +227,19 @@ TEST_P(SeatLabels, EachBetShowsWinOrLoseAndATiePushesSilently)
         bet(seat, kind, units);
 
     dealOne();
-    table->Timer1->stop();
+    ui().Timer1->stop();
 
-    const std::pair<const char*, const SeatArray<QLabel>*> labels[] = {
-        {"PWin", &table->lblPWin},   {"BWin", &table->lblBWin},   {"TWin", &table->lblTWin},
-        {"PLose", &table->lblPLose}, {"BLose", &table->lblBLose}, {"TLose", &table->lblTLose},
+    struct Label { const char* name; Bet bet; bool wins; };
+    const Label labels[] = {
+        {"PWin", Bet::Player, true},   {"BWin", Bet::Banker, true},   {"TWin", Bet::Tie, true},
+        {"PLose", Bet::Player, false}, {"BLose", Bet::Banker, false}, {"TLose", Bet::Tie, false},
     };
-    for (const auto& [name, array] : labels) {
+    for (const auto& [name, bet, wins] : labels) {
         for (int seat = 0; seat < 2; ++seat) {
             const std::string id = name + std::to_string(seat);
             const bool expected = std::find_if(c.shownLabels.begin(), c.shownLabels.end(),
                                                [&](const char* s) { return id == s; }) != c.shownLabels.end();
-            EXPECT_EQ(shown((*array)[seat]), expected) << id;
+            EXPECT_EQ(shown(ui().resultLabel(bet, wins, seat)), expected) << id;
         }
     }
 }

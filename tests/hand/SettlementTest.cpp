@@ -26,7 +26,7 @@ TEST_F(Settlement, EachHandBooksWinningsTurnoverAndTheHandCount)
     EXPECT_EQ(ini("Player2Stats", "Turnover"), "0");
     EXPECT_EQ(ini("ShoesHandsPlayed", "Hands"), "2");
     EXPECT_DOUBLE_EQ(g.money.gSeatTotal[0], 1000 - 30 + 28.5);
-    EXPECT_EQ(table->lblPlayerWinnings[1]->text(), "$0");
+    EXPECT_EQ(ui().lblPlayerWinnings[1]->text(), "$0");
     EXPECT_EQ(hooks.drawnCards, (std::vector<int16_t>{0, 0})) << "each hand drawn once, by the first seat";
 }
 
@@ -173,7 +173,7 @@ TEST_F(Settlement, EndOfShoeListsAndCountsEveryCardLeftInTheShoe)
     }
     EXPECT_EQ(hooks.countChanges, 0) << "the count window is rebuilt only while its option is on";
     EXPECT_EQ(g.gShoeNextPos[0], g.gShoeLastPos[0]);
-    EXPECT_EQ(table->prgShoe->value(), table->prgShoe->maximum());
+    EXPECT_EQ(ui().prgShoe->value(), ui().prgShoe->maximum());
     EXPECT_EQ(ini("ShoesHandsPlayed", "Decks 1"), "1");
 }
 
@@ -205,7 +205,7 @@ TEST_F(Settlement, MoneyIsConservedOverAWholeShoe)
         }
         if (click % 3 == 0) {
             dealOne();
-            table->Timer1->stop();
+            ui().Timer1->stop();
             finishBlink();
         } else {
             pressDeal(int16_t(click % 3));

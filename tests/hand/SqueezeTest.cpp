@@ -28,7 +28,7 @@ protected:
 
     QWindow* window() const { return table->windowHandle(); }
     static QPoint centre(const QWidget* w) { return w->geometry().center(); }
-    void clickBack(int p) { QTest::mouseClick(window(), Qt::LeftButton, {}, centre(table->pctCardBack[p])); }
+    void clickBack(int p) { QTest::mouseClick(window(), Qt::LeftButton, {}, centre(ui().pctCardBack[p])); }
     void press(QPoint at) { QTest::mousePress(window(), Qt::LeftButton, {}, at); }
     void moveTo(QPoint at) { QTest::mouseMove(window(), at); }
     void release(QPoint at) { QTest::mouseRelease(window(), Qt::LeftButton, {}, at); }
@@ -53,7 +53,7 @@ protected:
     void afterReveal()
     {
         EXPECT_TRUE(hooks.script.empty()) << "the reveal ended before the user was done";
-        table->Timer1->stop();
+        ui().Timer1->stop();
     }
 };
 
@@ -69,14 +69,14 @@ TEST_P(UncoverOrder, TotalsAppearWhenBothCardsOfASideAreUp)
             clickBack(p);
             up.insert(p);
             EXPECT_TRUE(uncovered(p));
-            EXPECT_FALSE(shown(table->lblCardBottom[p]) || shown(table->lblCardRight[p]));
+            EXPECT_FALSE(shown(ui().lblCardBottom[p]) || shown(ui().lblCardRight[p]));
             const bool player = up.count(0) && up.count(1);
             const bool banker = up.count(3) && up.count(4);
-            EXPECT_EQ(shown(table->PTotal), player);
-            EXPECT_EQ(shown(table->lblNaturalP), player);
-            EXPECT_EQ(shown(table->BTotal), banker);
-            EXPECT_EQ(shown(table->lblNaturalB), banker);
-            EXPECT_FALSE(shown(table->WinP)) << "the result waits for the last card";
+            EXPECT_EQ(shown(ui().PTotal), player);
+            EXPECT_EQ(shown(ui().lblNaturalP), player);
+            EXPECT_EQ(shown(ui().BTotal), banker);
+            EXPECT_EQ(shown(ui().lblNaturalB), banker);
+            EXPECT_FALSE(shown(ui().WinP)) << "the result waits for the last card";
         });
     }
 
@@ -84,10 +84,10 @@ TEST_P(UncoverOrder, TotalsAppearWhenBothCardsOfASideAreUp)
 
     afterReveal();
     screenshot(QStringLiteral("hand-face-down-naturals"));
-    EXPECT_EQ(table->PTotal->text(), "9");
-    EXPECT_EQ(table->BTotal->text(), "8");
-    EXPECT_TRUE(shown(table->WinP));
-    EXPECT_FALSE(shown(table->pctCardBack[2]) || shown(table->pctCardBack[5]));
+    EXPECT_EQ(ui().PTotal->text(), "9");
+    EXPECT_EQ(ui().BTotal->text(), "8");
+    EXPECT_TRUE(shown(ui().WinP));
+    EXPECT_FALSE(shown(ui().pctCardBack[2]) || shown(ui().pctCardBack[5]));
 }
 
 INSTANTIATE_TEST_SUITE_P(, UncoverOrder,
@@ -105,8 +105,8 @@ TEST_F(FaceDown, SqueezeFromTheBottomFollowsThePointerAndUncoversAtTheTopEdge)
     newShoe();
     stack(kNoDraw);
     whenRevealable([this] {
-        QLabel* back = table->pctCardBack[0];
-        const QWidget* strip = table->lblCardBottom[0];
+        QLabel* back = ui().pctCardBack[0];
+        const QWidget* strip = ui().lblCardBottom[0];
         const int top = strip->y();  // the card's bottom edge
         const QPoint grip = centre(strip);
 
@@ -131,7 +131,7 @@ TEST_F(FaceDown, SqueezeFromTheBottomFollowsThePointerAndUncoversAtTheTopEdge)
         moveTo({grip.x(), top - 96});
         EXPECT_TRUE(uncovered(0));
         EXPECT_FALSE(shown(strip));
-        EXPECT_FALSE(shown(table->PTotal)) << "the other Player card is still down";
+        EXPECT_FALSE(shown(ui().PTotal)) << "the other Player card is still down";
         release({grip.x(), top - 96});
 
         for (int p : {1, 3, 4})
@@ -141,7 +141,7 @@ TEST_F(FaceDown, SqueezeFromTheBottomFollowsThePointerAndUncoversAtTheTopEdge)
     dealOne();
 
     afterReveal();
-    EXPECT_TRUE(shown(table->PTotal));
+    EXPECT_TRUE(shown(ui().PTotal));
 }
 
 TEST_F(FaceDown, SqueezeFromTheRightNarrowsTheBackAndUncoversAtTheLeftEdge)
@@ -149,8 +149,8 @@ TEST_F(FaceDown, SqueezeFromTheRightNarrowsTheBackAndUncoversAtTheLeftEdge)
     newShoe();
     stack(kNoDraw);
     whenRevealable([this] {
-        QLabel* back = table->pctCardBack[3];
-        const QWidget* strip = table->lblCardRight[3];
+        QLabel* back = ui().pctCardBack[3];
+        const QWidget* strip = ui().lblCardRight[3];
         const int left = strip->x();
         const QPoint grip = centre(strip);
         press(grip);
@@ -176,7 +176,7 @@ TEST_F(FaceDown, EveryBackIsDealtAtFullSizeAfterASqueezeEndedOffItsStrip)
     newShoe();
     stack(hands({kNoDraw, kNoDraw}));
     whenRevealable([this] {
-        const QWidget* strip = table->lblCardBottom[0];
+        const QWidget* strip = ui().lblCardBottom[0];
         const QPoint grip = centre(strip);
         press(grip);
         moveTo({grip.x(), strip->y() - 60});
@@ -192,7 +192,7 @@ TEST_F(FaceDown, EveryBackIsDealtAtFullSizeAfterASqueezeEndedOffItsStrip)
     hooks.script.push_back([this] {
         if (!backShown(0))
             return false;
-        EXPECT_EQ(table->pctCardBack[0]->size(), QSize(71, 96));
+        EXPECT_EQ(ui().pctCardBack[0]->size(), QSize(71, 96));
         return true;
     });
     uncoverFirstFour();
@@ -227,18 +227,18 @@ TEST_F(FaceDown, BankerThirdCardWaitsUntilThePlayersIsUncovered)
     int waited = 0;
     hooks.script.push_back([this, &waited] {
         EXPECT_TRUE(backShown(2));
-        EXPECT_FALSE(backShown(5) || shown(table->pctCardFace[5]) || g.gCardRevealable[5]);
+        EXPECT_FALSE(backShown(5) || shown(ui().pctCardFace[5]) || g.gCardRevealable[5]);
         if (++waited < 3)
             return false;
         clickBack(2);
-        EXPECT_EQ(table->PTotal->text(), "8");
+        EXPECT_EQ(ui().PTotal->text(), "8");
         return true;
     });
     hooks.script.push_back([this] {
         if (!g.gCardRevealable[5])
             return false;
         clickBack(5);
-        EXPECT_EQ(table->BTotal->text(), "6");
+        EXPECT_EQ(ui().BTotal->text(), "6");
         return true;
     });
 
@@ -246,7 +246,7 @@ TEST_F(FaceDown, BankerThirdCardWaitsUntilThePlayersIsUncovered)
 
     afterReveal();
     EXPECT_EQ(waited, 3);
-    EXPECT_TRUE(shown(table->WinP));
+    EXPECT_TRUE(shown(ui().WinP));
 }
 
 TEST_F(FaceDown, BankerOnTwoOrLessDrawsWithoutWaiting)
@@ -266,8 +266,8 @@ TEST_F(FaceDown, BankerOnTwoOrLessDrawsWithoutWaiting)
     dealOne();
 
     afterReveal();
-    EXPECT_EQ(table->PTotal->text(), "7");
-    EXPECT_EQ(table->BTotal->text(), "5");
+    EXPECT_EQ(ui().PTotal->text(), "7");
+    EXPECT_EQ(ui().BTotal->text(), "5");
 }
 
 TEST_F(FaceDown, PlayerStandsAndOnlyTheBankersThirdCardIsAwaited)
@@ -278,7 +278,7 @@ TEST_F(FaceDown, PlayerStandsAndOnlyTheBankersThirdCardIsAwaited)
     hooks.script.push_back([this] {
         if (!g.gCardRevealable[5])
             return false;
-        EXPECT_FALSE(backShown(2) || shown(table->pctCardFace[2]));
+        EXPECT_FALSE(backShown(2) || shown(ui().pctCardFace[2]));
         clickBack(5);
         return true;
     });
@@ -286,7 +286,7 @@ TEST_F(FaceDown, PlayerStandsAndOnlyTheBankersThirdCardIsAwaited)
     dealOne();
 
     afterReveal();
-    EXPECT_EQ(table->BTotal->text(), "6");
+    EXPECT_EQ(ui().BTotal->text(), "6");
 }
 
 TEST_F(FaceDown, FaceDownCardsHideTheirCornerIndicesByTheCardValuesOption)
@@ -297,22 +297,22 @@ TEST_F(FaceDown, FaceDownCardsHideTheirCornerIndicesByTheCardValuesOption)
         stack({10, 12, 13, 1});  // ten, queen / king, ace
         whenRevealable([this, values] {
             for (int p : {0, 4}) {  // wide patches for ranks below the jack
-                EXPECT_TRUE(shown(table->pctCardTopLeftWide[p]) && shown(table->pctCardBottomRightWide[p]));
-                EXPECT_EQ(shown(table->pctCardTopRightWide[p]), !values);
-                EXPECT_EQ(shown(table->pctCardBottomLeftWide[p]), !values);
-                EXPECT_FALSE(shown(table->pctCardTopLeft[p]));
+                EXPECT_TRUE(shown(ui().pctCardTopLeftWide[p]) && shown(ui().pctCardBottomRightWide[p]));
+                EXPECT_EQ(shown(ui().pctCardTopRightWide[p]), !values);
+                EXPECT_EQ(shown(ui().pctCardBottomLeftWide[p]), !values);
+                EXPECT_FALSE(shown(ui().pctCardTopLeft[p]));
             }
             for (int p : {1, 3}) {
-                EXPECT_TRUE(shown(table->pctCardTopLeft[p]) && shown(table->pctCardBottomRight[p]));
-                EXPECT_EQ(shown(table->pctCardBottomLeft[p]), !values);
+                EXPECT_TRUE(shown(ui().pctCardTopLeft[p]) && shown(ui().pctCardBottomRight[p]));
+                EXPECT_EQ(shown(ui().pctCardBottomLeft[p]), !values);
             }
-            EXPECT_TRUE(shown(table->lblCardBottom[0]) && shown(table->lblCardRight[0]));
+            EXPECT_TRUE(shown(ui().lblCardBottom[0]) && shown(ui().lblCardRight[0]));
             for (int p : {0, 1, 3, 4})
                 clickBack(p);
-            EXPECT_TRUE(shown(table->pctCardTopRightWide[0]) && shown(table->pctCardBottomLeftWide[0]));
-            EXPECT_FALSE(shown(table->pctCardTopLeftWide[0]) || shown(table->pctCardBottomRightWide[0]));
-            EXPECT_TRUE(shown(table->pctCardTopRight[1]) && shown(table->pctCardBottomLeft[1]));
-            EXPECT_FALSE(shown(table->pctCardTopLeft[1]) || shown(table->pctCardBottomRight[1]));
+            EXPECT_TRUE(shown(ui().pctCardTopRightWide[0]) && shown(ui().pctCardBottomLeftWide[0]));
+            EXPECT_FALSE(shown(ui().pctCardTopLeftWide[0]) || shown(ui().pctCardBottomRightWide[0]));
+            EXPECT_TRUE(shown(ui().pctCardTopRight[1]) && shown(ui().pctCardBottomLeft[1]));
+            EXPECT_FALSE(shown(ui().pctCardTopLeft[1]) || shown(ui().pctCardBottomRight[1]));
         });
         // Both sides draw on 0 and 1; uncover whatever third cards come.
         hooks.script.push_back([this] {
@@ -336,15 +336,15 @@ TEST_F(FaceDown, LearnModeAsksForAdviceOnlyOnceTheFourCardsLieOnTheTable)
     hooks.script.push_back([this] {
         if (!backShown(0))
             return false;
-        EXPECT_TRUE(shown(table->shpCardNeedP) && shown(table->shpCardNeedB));
-        moveTo(centre(table->pctCardBack[0]));
-        EXPECT_FALSE(table->mAdviceShown);
+        EXPECT_TRUE(shown(ui().shpCardNeedP) && shown(ui().shpCardNeedB));
+        moveTo(centre(ui().pctCardBack[0]));
+        EXPECT_FALSE(access().mAdviceShown());
         return true;
     });
     whenRevealable([this] {
         clickBack(0);
-        moveTo(centre(table->pctCardBack[1]));
-        EXPECT_TRUE(table->mAdviceShown);
+        moveTo(centre(ui().pctCardBack[1]));
+        EXPECT_TRUE(access().mAdviceShown());
         for (int p : {1, 3, 4})
             clickBack(p);
     });
@@ -352,22 +352,22 @@ TEST_F(FaceDown, LearnModeAsksForAdviceOnlyOnceTheFourCardsLieOnTheTable)
     dealOne();
 
     afterReveal();
-    EXPECT_FALSE(shown(table->shpCardNeedP) || shown(table->lblCardNeedP));
+    EXPECT_FALSE(shown(ui().shpCardNeedP) || shown(ui().lblCardNeedP));
 }
 
 TEST_F(HandTest, StripsShowArrowsUntilHandsAreAskedFor)
 {
     for (int p = 0; p < 6; ++p) {
-        EXPECT_EQ(table->lblCardBottom[p]->cursor().shape(), Qt::SizeVerCursor);
-        EXPECT_EQ(table->lblCardRight[p]->cursor().shape(), Qt::SizeHorCursor);
+        EXPECT_EQ(ui().lblCardBottom[p]->cursor().shape(), Qt::SizeVerCursor);
+        EXPECT_EQ(ui().lblCardRight[p]->cursor().shape(), Qt::SizeHorCursor);
     }
     hand().prcLoadHands();
     for (int p = 0; p < 6; ++p) {
-        EXPECT_EQ(table->lblCardBottom[p]->cursor().pixmap().cacheKey(), table->Image1[1].pixmap().cacheKey());
-        EXPECT_EQ(table->lblCardRight[p]->cursor().pixmap().cacheKey(), table->Image1[0].pixmap().cacheKey());
+        EXPECT_EQ(ui().lblCardBottom[p]->cursor().pixmap().cacheKey(), ui().Image1[1].pixmap().cacheKey());
+        EXPECT_EQ(ui().lblCardRight[p]->cursor().pixmap().cacheKey(), ui().Image1[0].pixmap().cacheKey());
     }
     hand().prcLoadArrows();
-    EXPECT_EQ(table->lblCardRight[5]->cursor().shape(), Qt::SizeHorCursor);
+    EXPECT_EQ(ui().lblCardRight[5]->cursor().shape(), Qt::SizeHorCursor);
 }
 
 TEST_F(HandTest, FaceUpThirdCardClickedDuringItsPauseTurnsUpAtOnce)
@@ -378,9 +378,9 @@ TEST_F(HandTest, FaceUpThirdCardClickedDuringItsPauseTurnsUpAtOnce)
     hooks.script.push_back([this] {
         if (!(g.gCardRevealable[2] && backShown(2)))
             return false;
-        QTest::mouseClick(table->windowHandle(), Qt::LeftButton, {}, table->pctCardBack[2]->geometry().center());
+        QTest::mouseClick(table->windowHandle(), Qt::LeftButton, {}, ui().pctCardBack[2]->geometry().center());
         EXPECT_TRUE(uncovered(2));
-        EXPECT_EQ(table->PTotal->text(), "7");
+        EXPECT_EQ(ui().PTotal->text(), "7");
         return true;
     });
 
@@ -388,6 +388,6 @@ TEST_F(HandTest, FaceUpThirdCardClickedDuringItsPauseTurnsUpAtOnce)
 
     EXPECT_TRUE(hooks.script.empty());
     EXPECT_TRUE(uncovered(2));
-    EXPECT_EQ(table->PTotal->text(), "7");
-    table->Timer1->stop();
+    EXPECT_EQ(ui().PTotal->text(), "7");
+    ui().Timer1->stop();
 }

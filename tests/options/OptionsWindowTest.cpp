@@ -7,11 +7,11 @@
 #include "CardsDealt.h"
 #include "Engine.h"
 #include "GameState.h"
-#include "LearnAdvice.h"
 #include "MDIForm1.h"
 #include "Options.h"
 #include "Shape.h"
 #include "Statistics.h"
+#include "TableAccess.h"
 #include "TestApp.h"
 #include "WindowTestMain.h"
 
@@ -99,6 +99,8 @@ protected:
     bool pressed(const char* key) const { return bar().isPressed(QString::fromLatin1(key)); }
     void click(const char* key) { bar().button(QString::fromLatin1(key))->trigger(); }
     BaccTable& table() const { return *t.app.baccTable; }
+    TableControls& ui() const { return TableAccess::controls(table()); }
+    TableAccess access() const { return TableAccess(table()); }
 
     static bool shown(const QWidget* w) { return w && !w->isHidden(); }
 
@@ -170,15 +172,15 @@ TEST_F(OptionsWindow, FirstStartWithoutSettingsFileTurnsEverythingOn)
     EXPECT_TRUE(t.app.records.cardsDealtCount && t.app.records.cardsDealtCount->isVisible());
     EXPECT_FALSE(t.app.records.cardsDealt && t.app.records.cardsDealt->isVisible());
     // Learn is on, yet the table's learn area stays hidden.
-    EXPECT_FALSE(shown(table().shpCardNeedP));
-    EXPECT_FALSE(shown(table().lblCardNeedB));
+    EXPECT_FALSE(shown(ui().shpCardNeedP));
+    EXPECT_FALSE(shown(ui().lblCardNeedB));
 
     // Arrows, eight decks in every slot.
     EXPECT_TRUE(form->mnuArrows->isChecked());
     EXPECT_FALSE(form->mnuHands->isChecked());
     EXPECT_TRUE(pressed("RevealArrows"));
     EXPECT_FALSE(pressed("RevealHands"));
-    EXPECT_EQ(table().lblCardBottom[0]->cursor().shape(), Qt::SizeVerCursor);
+    EXPECT_EQ(ui().lblCardBottom[0]->cursor().shape(), Qt::SizeVerCursor);
     expectDecks(8);
     for (int16_t decks : t.g.gDecksPerShoe)
         EXPECT_EQ(decks, 8);
@@ -301,23 +303,22 @@ TEST_F(OptionsWindow, ListAndCountWindowsFollowTheirButtons)
 TEST_F(OptionsWindow, LearnShowsAndHidesTheLearnArea)
 {
     start();
-    BaccTable& tb = table();
     form->mnuLearn->trigger();  // off: still hidden
     EXPECT_FALSE(t.g.gLearn);
-    EXPECT_FALSE(shown(tb.shpCardNeedP) || shown(tb.lblCardNeedP) || shown(tb.shpCardNeedB) || shown(tb.lblCardNeedB));
+    EXPECT_FALSE(shown(ui().shpCardNeedP) || shown(ui().lblCardNeedP) || shown(ui().shpCardNeedB) || shown(ui().lblCardNeedB));
 
     form->mnuLearn->trigger();  // on: shown with its caption
     EXPECT_TRUE(t.g.gLearn);
     const QString caption = QStringLiteral("This area will contain\r\nthe card values required\r\nfor wins, ties, and loses.");
-    for (QLabel* label : {tb.lblCardNeedP, tb.lblCardNeedB}) {
+    for (QLabel* label : {ui().lblCardNeedP, ui().lblCardNeedB}) {
         EXPECT_TRUE(shown(label));
         EXPECT_EQ(label->text(), caption);
     }
-    EXPECT_TRUE(shown(tb.shpCardNeedP));
-    EXPECT_TRUE(shown(tb.shpCardNeedB));
+    EXPECT_TRUE(shown(ui().shpCardNeedP));
+    EXPECT_TRUE(shown(ui().shpCardNeedB));
 
     click("Learn");
-    EXPECT_FALSE(shown(tb.shpCardNeedP) || shown(tb.lblCardNeedP) || shown(tb.shpCardNeedB) || shown(tb.lblCardNeedB));
+    EXPECT_FALSE(shown(ui().shpCardNeedP) || shown(ui().lblCardNeedP) || shown(ui().shpCardNeedB) || shown(ui().lblCardNeedB));
 }
 
 // --- The mid-shoe question -----------------------------------------------------------
@@ -443,8 +444,8 @@ TEST_F(OptionsWindow, EachRevealChoiceSwitchesToTheOtherMode)
         EXPECT_EQ(pressed("RevealArrows"), arrows);
         EXPECT_EQ(pressed("RevealHands"), !arrows);
         EXPECT_EQ(stored("Reveal", "Arrows"), arrows ? "True" : "False");
-        EXPECT_EQ(table().lblCardBottom[0]->cursor().shape(), arrows ? Qt::SizeVerCursor : Qt::BitmapCursor);
-        EXPECT_EQ(table().lblCardRight[5]->cursor().shape(), arrows ? Qt::SizeHorCursor : Qt::BitmapCursor);
+        EXPECT_EQ(ui().lblCardBottom[0]->cursor().shape(), arrows ? Qt::SizeVerCursor : Qt::BitmapCursor);
+        EXPECT_EQ(ui().lblCardRight[5]->cursor().shape(), arrows ? Qt::SizeHorCursor : Qt::BitmapCursor);
     };
     form->mnuHands->trigger();
     expectMode(false);
@@ -562,40 +563,39 @@ TEST_F(OptionsWindow, StatisticsOpensModallyFromMenuAndButton)
 TEST_F(OptionsWindow, AdviceGoesToTheHoveredSideUntilThePointerLeaves)
 {
     start();
-    BaccTable& tb = table();
     for (int p = 0; p < 6; ++p) {
-        tb.pctCardFace[p]->setVisible(p != 2 && p != 5);
-        tb.pctCardBack[p]->setVisible(p != 2 && p != 5);
+        ui().pctCardFace[p]->setVisible(p != 2 && p != 5);
+        ui().pctCardBack[p]->setVisible(p != 2 && p != 5);
     }
     t.g.gPlayerCard1Rank[0] = 10;
     t.g.gPlayerCard2Rank[0] = 3;
 
     // No first card uncovered: nothing shown, yet the advice counts as given.
-    tb.lblCardNeedP->hide();
-    showLearnAdvice(t.app, tb, 0);
-    EXPECT_TRUE(tb.mAdviceShown);
-    EXPECT_FALSE(shown(tb.lblCardNeedP));
-    clearLearnAdvice(tb);
-    EXPECT_FALSE(tb.mAdviceShown);
+    ui().lblCardNeedP->hide();
+    access().showLearnAdvice(0);
+    EXPECT_TRUE(access().mAdviceShown());
+    EXPECT_FALSE(shown(ui().lblCardNeedP));
+    access().clearLearnAdvice();
+    EXPECT_FALSE(access().mAdviceShown());
 
-    tb.pctCardBack[1]->hide();  // the Player's second card uncovered
-    showLearnAdvice(t.app, tb, 0);
-    EXPECT_TRUE(tb.mAdviceShown);
-    EXPECT_TRUE(shown(tb.lblCardNeedP));
-    EXPECT_EQ(tb.lblCardNeedP->text(), QStringLiteral("\r\n5, 6 for NATURAL"));
-    EXPECT_FALSE(shown(tb.lblCardNeedB));
+    ui().pctCardBack[1]->hide();  // the Player's second card uncovered
+    access().showLearnAdvice(0);
+    EXPECT_TRUE(access().mAdviceShown());
+    EXPECT_TRUE(shown(ui().lblCardNeedP));
+    EXPECT_EQ(ui().lblCardNeedP->text(), QStringLiteral("\r\n5, 6 for NATURAL"));
+    EXPECT_FALSE(shown(ui().lblCardNeedB));
     if (const QByteArray folder = qgetenv("ORVALE_SCREENSHOTS"); !folder.isEmpty()) {
-        tb.shpCardNeedP->show();
+        ui().shpCardNeedP->show();
         form->show();
         QTest::qWait(50);
         form->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/options-advice.png"));
     }
 
-    tb.shpCardNeedP->show();
-    clearLearnAdvice(tb);
-    EXPECT_FALSE(tb.mAdviceShown);
-    EXPECT_FALSE(shown(tb.lblCardNeedP));
-    EXPECT_TRUE(shown(tb.shpCardNeedP));  // the panels stay
+    ui().shpCardNeedP->show();
+    access().clearLearnAdvice();
+    EXPECT_FALSE(access().mAdviceShown());
+    EXPECT_FALSE(shown(ui().lblCardNeedP));
+    EXPECT_TRUE(shown(ui().shpCardNeedP));  // the panels stay
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "KasSitas.h"
 #include "MaskedEdit.h"
 #include "ShellFixture.h"
+#include "TableAccess.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -37,10 +38,11 @@ TEST_F(KeyboardConventions, TheMenuBarOpensOverEveryTableBoxHoldingARefusedEntry
                                                "[Player1Stats]\nStake= 1000\n[Player2Stats]\nStake= 1000\n"));
     BaccTable* table = app.baccTable;
     ASSERT_NE(table, nullptr);
+    TableControls& ui = TableAccess::controls(*table);
     g.gShoeShuffled[0] = true;
     g.gShoeEnded[0] = false;
-    table->EH_prcTableStatus(0);
-    table->txtUnitValue->setDigits(QStringLiteral("10"));  // no stored value: the box would refuse its 0
+    TableAccess(*table).EH_prcTableStatus(0);
+    ui.txtUnitValue->setDigits(QStringLiteral("10"));  // no stored value: the box would refuse its 0
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 
@@ -52,14 +54,14 @@ TEST_F(KeyboardConventions, TheMenuBarOpensOverEveryTableBoxHoldingARefusedEntry
         const char* accepted;
     };
     const Box boxes[] = {
-        {"Banker 0", table->betBox(Bet::Banker, 0), "101", "0"},
-        {"Player 0", table->betBox(Bet::Player, 0), "101", "0"},
-        {"Tie 0", table->betBox(Bet::Tie, 0), "51", "0"},
-        {"Banker 1", table->betBox(Bet::Banker, 1), "999", "0"},
-        {"Player 1", table->betBox(Bet::Player, 1), "150", "0"},
-        {"Tie 1", table->betBox(Bet::Tie, 1), "99", "0"},
-        {"unit value", table->txtUnitValue, "15", "10"},
-        {"hands at a time", table->mskHandsAtaTime, "91", "1"},
+        {"Banker 0", ui.betBox(Bet::Banker, 0), "101", "0"},
+        {"Player 0", ui.betBox(Bet::Player, 0), "101", "0"},
+        {"Tie 0", ui.betBox(Bet::Tie, 0), "51", "0"},
+        {"Banker 1", ui.betBox(Bet::Banker, 1), "999", "0"},
+        {"Player 1", ui.betBox(Bet::Player, 1), "150", "0"},
+        {"Tie 1", ui.betBox(Bet::Tie, 1), "99", "0"},
+        {"unit value", ui.txtUnitValue, "15", "10"},
+        {"hands at a time", ui.mskHandsAtaTime, "91", "1"},
     };
     for (const Box& b : boxes) {
         SCOPED_TRACE(b.name);

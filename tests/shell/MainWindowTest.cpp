@@ -14,6 +14,7 @@
 #include "Screenshot.h"
 #include "ShellFixture.h"
 #include "Statistics.h"
+#include "TableAccess.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -308,10 +309,10 @@ TEST_F(MainWindow, ShutDownReturnsTheBetsOnTheTableToTheSeats)
     g.money.bankerUnits[0] = 5;
     g.money.gBankerBetAmount[0] = 100;
     g.money.gSeatTotal[0] = 900;
-    table->showBetUnits(BaccTable::Bet::Banker, 0);
+    TableAccess(*table).showBetUnits(BaccTable::Bet::Banker, 0);
     form.mnuExit->trigger();
     EXPECT_DOUBLE_EQ(g.money.gSeatTotal[0], 1000);
-    EXPECT_EQ(table->txtBankerBet[0]->digits(), "0");
+    EXPECT_EQ(TableAccess::controls(*table).txtBankerBet[0]->digits(), "0");
     EXPECT_EQ(programEnds, 1);
 }
 

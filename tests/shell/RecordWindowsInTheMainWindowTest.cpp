@@ -12,6 +12,7 @@
 #include "MaskedEdit.h"
 #include "Screenshot.h"
 #include "Statistics.h"
+#include "TableAccess.h"
 #include "TableHooks.h"
 #include "TestApp.h"
 #include "Twips.h"
@@ -89,7 +90,7 @@ TEST_F(WithMainWindowTest, TheCardStandsInTheMainWindowsAreaBelowTheTable)
     EXPECT_TRUE(card->isVisible());
     // The scroll bars sit inside the card's inner area.
     EXPECT_LE(card->HScroll1->y() + card->HScroll1->height(), card->height());
-    saveScreenshot(main, QStringLiteral("main-window"));
+    saveScreenshot(main, QStringLiteral("main-window-marking-card"));
 }
 
 TEST_F(WithMainWindowTest, ClosingAToolWindowReleasesItsMenuItemAndButton)
@@ -200,12 +201,13 @@ TEST_F(WithMainWindowTest, StakeAndResetReachTheTable)
     t.writeIni("[Player1Stats]\nStake= 1000\n[Player2Stats]\nStake= 2000\n");
     BaccTable* table = app.baccTable;
     ASSERT_NE(table, nullptr);
+    TableControls& ui = TableAccess::controls(*table);
     g.money.gSeatTotal = {700, 2000};
     g.money.gBankerBetAmount[0] = 300;
     g.money.bankerUnits[0] = 3;
-    table->txtBankerBet[0]->setDigits(QStringLiteral("3"));
-    table->txtBankerBetValue[0]->setText(QStringLiteral("$300"));
-    table->txtBankerBetValue[0]->show();
+    ui.txtBankerBet[0]->setDigits(QStringLiteral("3"));
+    ui.txtBankerBetValue[0]->setText(QStringLiteral("$300"));
+    ui.txtBankerBetValue[0]->show();
     prcStatisticsRefresh(app.records);
     frmStatistics& w = *app.records.statistics;
     EXPECT_EQ(w.lblCurrentMoney[0]->text(), "$1,000");
@@ -216,16 +218,16 @@ TEST_F(WithMainWindowTest, StakeAndResetReachTheTable)
     w.mskSteak_Validate(0, cancel);
     EXPECT_FALSE(cancel);
     EXPECT_EQ(g.money.gSeatTotal[0], 1200);
-    EXPECT_EQ(table->lblPlayerTotal[0]->text(), "$1,200");
+    EXPECT_EQ(ui.lblPlayerTotal[0]->text(), "$1,200");
     EXPECT_EQ(w.lblCurrentMoney[0]->text(), "$1,500");
 
     t.messages.queue(platform::MsgResult::Ok);
     w.cmdResetStats_Click();
-    EXPECT_EQ(table->txtBankerBet[0]->digits(), "0");
-    EXPECT_EQ(table->txtBankerBetValue[0]->text(), "0");
-    EXPECT_FALSE(table->txtBankerBetValue[0]->isVisibleTo(table));
+    EXPECT_EQ(ui.txtBankerBet[0]->digits(), "0");
+    EXPECT_EQ(ui.txtBankerBetValue[0]->text(), "0");
+    EXPECT_FALSE(ui.txtBankerBetValue[0]->isVisibleTo(table));
     EXPECT_EQ(g.money.gBankerBetAmount[0], 0);
     EXPECT_EQ(g.money.gSeatTotal[0], 1500);
-    EXPECT_EQ(table->lblPlayerTotal[0]->text(), "$1,500");
-    EXPECT_EQ(table->lblPlayerWinnings[1]->text(), "$0");
+    EXPECT_EQ(ui.lblPlayerTotal[0]->text(), "$1,500");
+    EXPECT_EQ(ui.lblPlayerWinnings[1]->text(), "$0");
 }

@@ -6,6 +6,7 @@
 
 #include "MDIForm1.h"
 #include "Plauk.h"
+#include "TableAccess.h"
 #include "TestApp.h"
 
 #include <cstdlib>
@@ -31,16 +32,17 @@ void closeTheMainWindowWhileTheRevealWaits()
     if (!table || !t.app.mdiForm1)
         std::_Exit(kNoTable);
     hooks.table = table;
+    const TableAccess inside(*table);
 
-    table->hand().maisyk_Click();
-    table->BBetInc(0, 1);
+    inside.hand().maisyk_Click();
+    inside.betInc(engine::Bet::Banker, 0, 1);
     hooks.script.push_back([&] {
         if (!t.g.gCardRevealable[4])
             return false;  // the backs are still being dealt
         t.app.mdiForm1->close();
         return true;
     });
-    table->hand().duokkortos_Click(0);
+    inside.hand().duokkortos_Click(0);
     std::_Exit(kRevealWentOn);
 }
 

@@ -7,6 +7,7 @@
 #include "MarkCard.h"
 #include "MaskedEdit.h"
 #include "ShellFixture.h"
+#include "TableAccess.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -122,7 +123,8 @@ TEST_F(Geometry, AnAreaSmallerThanTheTableScrollsToEveryPartOfIt)
     across->setValue(across->minimum());
     down->setValue(down->minimum());
     QApplication::processEvents();
-    EXPECT_EQ(shownPart(form, table->maisyk).size(), table->maisyk->size());
+    QPushButton* shuffle = TableAccess::controls(*table).maisyk;
+    EXPECT_EQ(shownPart(form, shuffle).size(), shuffle->size());
     across->setValue(across->maximum());
     QApplication::processEvents();
     const QRect right = shownPart(form, table);
@@ -149,10 +151,11 @@ TEST_F(Geometry, HandsAtATimeCaptionIsReadableAndNothingCoversIt)
     g.gShoeShuffled[0] = true;
     g.gShoeEnded[0] = false;
     g.gShoeLastHand[0] = true;
-    table->EH_prcTableStatus(0);
+    TableAccess(*table).EH_prcTableStatus(0);
     QApplication::processEvents();
-    QLabel* caption = table->lblHandsAtaTime;
-    ASSERT_TRUE(table->FormLastHand->isVisible());
+    const TableControls& ui = TableAccess::controls(*table);
+    QLabel* caption = ui.lblHandsAtaTime;
+    ASSERT_TRUE(ui.FormLastHand->isVisible());
     ASSERT_TRUE(caption->isVisible()) << "shown with its box";
     EXPECT_EQ(caption->text(), "Hands at A Time");
 
@@ -168,7 +171,7 @@ TEST_F(Geometry, HandsAtATimeCaptionIsReadableAndNothingCoversIt)
     const QRect needed = metrics.boundingRect(caption->rect(), Qt::TextWordWrap | int(caption->alignment()),
                                               caption->text());
     EXPECT_TRUE(caption->rect().contains(needed)) << needed.width() << "x" << needed.height();
-    EXPECT_GE(QFontInfo(caption->font()).pixelSize(), QFontInfo(table->lblUnitValue->font()).pixelSize());
+    EXPECT_GE(QFontInfo(caption->font()).pixelSize(), QFontInfo(ui.lblUnitValue->font()).pixelSize());
 }
 
 } // namespace

@@ -31,13 +31,8 @@ protected:
 
     QLabel* chip(Bet bet, int units, int seat) const
     {
-        const BaccTable& b = *table;
-        const std::array<const SeatArray<QLabel>*, 4> row =
-            bet == Bet::Tie      ? std::array{&b.lblTBetInc0, &b.lblTBetInc1, &b.lblTBetInc2, &b.lblTBetInc5}
-            : bet == Bet::Banker ? std::array{&b.lblBBetInc0, &b.lblBBetInc1, &b.lblBBetInc2, &b.lblBBetInc5}
-                                 : std::array{&b.lblPBetInc0, &b.lblPBetInc1, &b.lblPBetInc2, &b.lblPBetInc5};
         const int index = units == 0 ? 0 : units == 1 ? 1 : units == 2 ? 2 : 3;
-        return (*row[index])[seat];
+        return ui().chip(bet, index, seat);
     }
 
     void countMessages(size_t before)
@@ -92,7 +87,7 @@ protected:
             const QString again = attempt < 2 ? QString::number(pick(max + 1))
                                               : QString::number(amount(bet, seat) / kUnitValue);
             box(bet, seat)->setDigits(again);
-            table->txtsetfocus->setFocus();
+            ui().txtsetfocus->setFocus();
         }
     }
 
@@ -120,7 +115,7 @@ protected:
         const int seat = pick(2);
         const Bet bet = static_cast<Bet>(pick(3));
         typeInto(bet, seat);
-        table->txtsetfocus->setFocus();
+        ui().txtsetfocus->setFocus();
         ++tally.typed;
     }
 
@@ -152,7 +147,7 @@ protected:
             }
             ASSERT_FALSE(units(Bet::Banker, s).toInt() > 0 && units(Bet::Player, s).toInt() > 0)
                 << "step " << step << " seat " << s;
-            ASSERT_EQ(table->lblPlayerTotal[s]->text(), platform::formatCurrency(g.money.gSeatTotal[s]));
+            ASSERT_EQ(ui().lblPlayerTotal[s]->text(), platform::formatCurrency(g.money.gSeatTotal[s]));
         }
         ASSERT_TRUE(t.errors.reports.empty()) << "step " << step;
     }

@@ -31,34 +31,34 @@ protected:
 TEST_F(ChipBets, LeftClickAddsRightClickSubtracts)
 {
     setSeatMoney(0, 100);
-    click(table->lblBBetInc5[0]);
+    click(ui().chip(Bet::Banker, 3, 0));
     EXPECT_EQ(units(Bet::Banker, 0), "5");
     EXPECT_EQ(value(Bet::Banker, 0)->text(), "$50");
     EXPECT_TRUE(value(Bet::Banker, 0)->isVisible());
     EXPECT_EQ(g.money.gSeatTotal[0], 50);
-    EXPECT_EQ(table->lblPlayerTotal[0]->text(), "$50");
+    EXPECT_EQ(ui().lblPlayerTotal[0]->text(), "$50");
 
-    click(table->lblBBetInc2[0], Qt::RightButton);
+    click(ui().chip(Bet::Banker, 2, 0), Qt::RightButton);
     EXPECT_EQ(units(Bet::Banker, 0), "3");
     EXPECT_EQ(value(Bet::Banker, 0)->text(), "$30");
     EXPECT_EQ(g.money.gSeatTotal[0], 70);
-    EXPECT_EQ(table->lblPlayerTotal[0]->text(), "$70");
+    EXPECT_EQ(ui().lblPlayerTotal[0]->text(), "$70");
 
     // The middle button adds, like the left.
-    click(table->lblBBetInc1[0], Qt::MiddleButton);
+    click(ui().chip(Bet::Banker, 1, 0), Qt::MiddleButton);
     EXPECT_EQ(units(Bet::Banker, 0), "4");
-    EXPECT_EQ(table->mChipMultiplier, 1);
+    EXPECT_EQ(access().mChipMultiplier(), 1);
     EXPECT_TRUE(t.messages.shown().empty());
 }
 
 TEST_F(ChipBets, ChipButtonRule)
 {
-    EXPECT_EQ(table->mChipMultiplier, 0) << "0 until the first press on a chip";
+    EXPECT_EQ(access().mChipMultiplier(), 0) << "0 until the first press on a chip";
     struct Case { int16_t button; int16_t after; };
     const Case cases[] = {{2, -1}, {8, -1}, {1, 1}, {0, 1}, {2, -1}, {4, 1}};
     for (const Case& c : cases) {
-        table->prcAddSub(c.button);
-        EXPECT_EQ(table->mChipMultiplier, c.after) << "button " << c.button;
+        access().prcAddSub(c.button);
+        EXPECT_EQ(access().mChipMultiplier(), c.after) << "button " << c.button;
     }
 }
 
@@ -66,11 +66,11 @@ TEST_F(ChipBets, OutOfRangeShowsTheMessageAndChangesNothing)
 {
     struct Case { Bet bet; const char* before; QLabel* chip; Qt::MouseButton button; const char* message; };
     const Case cases[] = {
-        {Bet::Banker, "0", table->lblBBetInc1[1], Qt::RightButton, "Bet must be 0 to 100"},
-        {Bet::Banker, "99", table->lblBBetInc2[1], Qt::LeftButton, "Bet must be 0 to 100"},
-        {Bet::Player, "96", table->lblPBetInc5[1], Qt::LeftButton, "Bet must be 0 to 100"},
-        {Bet::Tie, "49", table->lblTBetInc2[1], Qt::LeftButton, "Tie bet must be 0 to 50"},
-        {Bet::Tie, "1", table->lblTBetInc2[1], Qt::RightButton, "Tie bet must be 0 to 50"},
+        {Bet::Banker, "0", ui().chip(Bet::Banker, 1, 1), Qt::RightButton, "Bet must be 0 to 100"},
+        {Bet::Banker, "99", ui().chip(Bet::Banker, 2, 1), Qt::LeftButton, "Bet must be 0 to 100"},
+        {Bet::Player, "96", ui().chip(Bet::Player, 3, 1), Qt::LeftButton, "Bet must be 0 to 100"},
+        {Bet::Tie, "49", ui().chip(Bet::Tie, 2, 1), Qt::LeftButton, "Tie bet must be 0 to 50"},
+        {Bet::Tie, "1", ui().chip(Bet::Tie, 2, 1), Qt::RightButton, "Tie bet must be 0 to 50"},
     };
     setSeatMoney(1, 5000);
     for (const Case& c : cases) {
@@ -97,21 +97,21 @@ TEST_F(ChipBets, OutOfRangeShowsTheMessageAndChangesNothing)
 TEST_F(ChipBets, ExactlyEnoughMoneyPassesOneDollarLessDoesNot)
 {
     setSeatMoney(0, 50);
-    click(table->lblPBetInc5[0]);
+    click(ui().chip(Bet::Player, 3, 0));
     EXPECT_EQ(units(Bet::Player, 0), "5");
     EXPECT_EQ(g.money.gSeatTotal[0], 0);
-    EXPECT_EQ(table->lblPlayerTotal[0]->text(), "$0");
+    EXPECT_EQ(ui().lblPlayerTotal[0]->text(), "$0");
 
     setSeatMoney(1, 49);
-    table->WinP->show();  // the last hand's result leaves the table in any case
-    click(table->lblPBetInc5[1]);
+    ui().WinP->show();  // the last hand's result leaves the table in any case
+    click(ui().chip(Bet::Player, 3, 1));
     ASSERT_EQ(t.messages.shown().size(), 1u);
     EXPECT_EQ(t.messages.shown()[0].text, kFunds);
     EXPECT_EQ(t.messages.shown()[0].icon, platform::MsgIcon::Exclamation);
     EXPECT_EQ(units(Bet::Player, 1), "0");
     EXPECT_EQ(amount(Bet::Player, 1), 0);
     EXPECT_EQ(g.money.gSeatTotal[1], 49);
-    EXPECT_FALSE(table->WinP->isVisible());
+    EXPECT_FALSE(ui().WinP->isVisible());
     EXPECT_TRUE(box(Bet::Player, 1)->hasFocus());
 }
 
@@ -119,14 +119,14 @@ TEST_F(ChipBets, FundsComeBeforeRange)
 {
     setSeatMoney(0, 0);
     typeBet(Bet::Banker, 0, "0");
-    click(table->lblBBetInc5[0], Qt::LeftButton);  // costs $50 and would be in range
-    click(table->lblTBetInc5[0], Qt::LeftButton);
+    click(ui().chip(Bet::Banker, 3, 0), Qt::LeftButton);  // costs $50 and would be in range
+    click(ui().chip(Bet::Tie, 3, 0), Qt::LeftButton);
     ASSERT_EQ(t.messages.shown().size(), 2u);
     EXPECT_EQ(t.messages.shown()[0].text, kFunds);
     EXPECT_EQ(t.messages.shown()[1].text, kFunds);
     // A chip that frees money passes the funds test and then fails on range.
     t.messages.clear();
-    click(table->lblBBetInc5[0], Qt::RightButton);
+    click(ui().chip(Bet::Banker, 3, 0), Qt::RightButton);
     ASSERT_EQ(t.messages.shown().size(), 1u);
     EXPECT_EQ(t.messages.shown()[0].text, "Bet must be 0 to 100");
 }
@@ -134,9 +134,9 @@ TEST_F(ChipBets, FundsComeBeforeRange)
 TEST_F(ChipBets, BankerChipTakesThePlayerBetOffFirst)
 {
     setSeatMoney(0, 70);
-    click(table->lblPBetInc5[0]);  // Player 5 = $50, seat $20
+    click(ui().chip(Bet::Player, 3, 0));  // Player 5 = $50, seat $20
     ASSERT_EQ(g.money.gSeatTotal[0], 20);
-    click(table->lblBBetInc5[0]);  // needs nothing: the Player bet pays for it
+    click(ui().chip(Bet::Banker, 3, 0));  // needs nothing: the Player bet pays for it
     EXPECT_TRUE(t.messages.shown().empty());
     EXPECT_EQ(units(Bet::Banker, 0), "5");
     EXPECT_EQ(value(Bet::Banker, 0)->text(), "$50");
@@ -149,20 +149,20 @@ TEST_F(ChipBets, BankerChipTakesThePlayerBetOffFirst)
 
 TEST_F(ChipBets, ClearChipGivesTheBetBackAndClearsTheOtherSide)
 {
-    click(table->lblBBetInc2[0]);
-    click(table->lblBBetInc2[0]);
+    click(ui().chip(Bet::Banker, 2, 0));
+    click(ui().chip(Bet::Banker, 2, 0));
     ASSERT_EQ(units(Bet::Banker, 0), "4");
     ASSERT_EQ(g.money.gSeatTotal[0], 960);
-    click(table->lblBBetInc0[0], Qt::RightButton);  // any button clears
+    click(ui().chip(Bet::Banker, 0, 0), Qt::RightButton);  // any button clears
     EXPECT_EQ(units(Bet::Banker, 0), "0");
     EXPECT_EQ(amount(Bet::Banker, 0), 0);
     EXPECT_FALSE(value(Bet::Banker, 0)->isVisible());
     EXPECT_EQ(g.money.gSeatTotal[0], 1000);
 
     // No Banker bet but a Player bet: "Clear Banker Bet" clears the Player bet.
-    click(table->lblPBetInc5[0]);
+    click(ui().chip(Bet::Player, 3, 0));
     ASSERT_EQ(g.money.gSeatTotal[0], 950);
-    click(table->lblBBetInc0[0]);
+    click(ui().chip(Bet::Banker, 0, 0));
     EXPECT_EQ(units(Bet::Player, 0), "0");
     EXPECT_EQ(amount(Bet::Player, 0), 0);
     EXPECT_EQ(g.money.gSeatTotal[0], 1000);
@@ -171,15 +171,15 @@ TEST_F(ChipBets, ClearChipGivesTheBetBackAndClearsTheOtherSide)
 
 TEST_F(ChipBets, TieIsIndependentOfBankerAndPlayer)
 {
-    click(table->lblTBetInc2[1]);
-    click(table->lblBBetInc5[1]);
-    click(table->lblPBetInc1[1]);
-    click(table->lblBBetInc0[1]);
+    click(ui().chip(Bet::Tie, 2, 1));
+    click(ui().chip(Bet::Banker, 3, 1));
+    click(ui().chip(Bet::Player, 1, 1));
+    click(ui().chip(Bet::Banker, 0, 1));
     EXPECT_EQ(units(Bet::Tie, 1), "2");
     EXPECT_EQ(amount(Bet::Tie, 1), 20);
     EXPECT_TRUE(value(Bet::Tie, 1)->isVisible());
-    click(table->lblBBetInc5[1]);
-    click(table->lblTBetInc0[1]);
+    click(ui().chip(Bet::Banker, 3, 1));
+    click(ui().chip(Bet::Tie, 0, 1));
     EXPECT_EQ(units(Bet::Banker, 1), "5");
     EXPECT_EQ(amount(Bet::Banker, 1), 50);
     EXPECT_EQ(units(Bet::Tie, 1), "0");
@@ -190,11 +190,11 @@ TEST_F(ChipBets, TieIsIndependentOfBankerAndPlayer)
 
 TEST_F(ChipBets, ChangedUnitValueReturnsTheStandingBetBeforeTheChip)
 {
-    click(table->lblBBetInc2[0]);
-    click(table->lblBBetInc1[0]);  // 3 units at $10, seat $970
-    table->txtUnitValue->setFocus();
-    table->txtUnitValue->setDigits("20");
-    click(table->lblBBetInc1[0]);  // the unit value is checked and stored on the way
+    click(ui().chip(Bet::Banker, 2, 0));
+    click(ui().chip(Bet::Banker, 1, 0));  // 3 units at $10, seat $970
+    ui().txtUnitValue->setFocus();
+    ui().txtUnitValue->setDigits("20");
+    click(ui().chip(Bet::Banker, 1, 0));  // the unit value is checked and stored on the way
     EXPECT_TRUE(t.readIni().contains("UnitValue= 20"));
     // The $30 bet went back whole; the chip then bets one unit at $20, so
     // money plus bets still make the stake.
@@ -213,16 +213,16 @@ TEST_F(ChipBets, RefusedUnitValueNeverPricesAChip)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refused);
-        click(table->lblBBetInc5[0]);
+        click(ui().chip(Bet::Banker, 3, 0));
         ASSERT_EQ(g.money.gSeatTotal[0], 950);
         t.messages.clear();
-        table->txtUnitValue->setFocus();
-        table->txtUnitValue->setDigits(QString::fromLatin1(c.refused));
-        click(table->lblBBetInc1[0], c.button);
+        ui().txtUnitValue->setFocus();
+        ui().txtUnitValue->setDigits(QString::fromLatin1(c.refused));
+        click(ui().chip(Bet::Banker, 1, 0), c.button);
         ASSERT_EQ(t.messages.shown().size(), 1u);
         EXPECT_EQ(t.messages.shown()[0].text, c.message);
-        EXPECT_TRUE(table->txtUnitValue->hasFocus());
-        EXPECT_EQ(table->txtUnitValue->digits(), c.refused) << "the entry stays for the user to mend";
+        EXPECT_TRUE(ui().txtUnitValue->hasFocus());
+        EXPECT_EQ(ui().txtUnitValue->digits(), c.refused) << "the entry stays for the user to mend";
         // Priced at the unit value in force, which is the one stored.
         EXPECT_EQ(units(Bet::Banker, 0), c.units);
         EXPECT_EQ(amount(Bet::Banker, 0), c.amount);
@@ -230,20 +230,20 @@ TEST_F(ChipBets, RefusedUnitValueNeverPricesAChip)
         EXPECT_TRUE(t.readIni().contains("UnitValue= 10"));
 
         // Given back, the bet returns exactly what it took.
-        table->txtUnitValue->setDigits("10");
-        table->prcReturnBets();
+        ui().txtUnitValue->setDigits("10");
+        access().prcReturnBets();
         EXPECT_EQ(g.money.gSeatTotal[0], 1000);
-        table->txtsetfocus->setFocus();
+        ui().txtsetfocus->setFocus();
     }
 }
 
 TEST_F(ChipBets, ClearChipOnAnEmptiedBoxClearsWithoutLosingMoney)
 {
-    click(table->lblBBetInc2[0]);
-    click(table->lblBBetInc2[0]);  // 4 units, $40
+    click(ui().chip(Bet::Banker, 2, 0));
+    click(ui().chip(Bet::Banker, 2, 0));  // 4 units, $40
     box(Bet::Banker, 0)->setFocus();
     box(Bet::Banker, 0)->setDigits("");  // emptied, not left
-    click(table->lblBBetInc0[0]);
+    click(ui().chip(Bet::Banker, 0, 0));
     EXPECT_TRUE(t.messages.shown().empty());
     EXPECT_EQ(units(Bet::Banker, 0), "0");
     EXPECT_EQ(amount(Bet::Banker, 0), 0);
@@ -254,7 +254,7 @@ TEST_F(ChipBets, NumberTypedIntoTheChipsOwnBoxIsPaidForFirst)
 {
     box(Bet::Banker, 0)->setFocus();
     box(Bet::Banker, 0)->setDigits("50");  // typed, the box not left
-    click(table->lblBBetInc1[0]);
+    click(ui().chip(Bet::Banker, 1, 0));
     EXPECT_EQ(units(Bet::Banker, 0), "51");
     EXPECT_EQ(amount(Bet::Banker, 0), 510);
     EXPECT_EQ(g.money.gSeatTotal[0], 490);
@@ -262,7 +262,7 @@ TEST_F(ChipBets, NumberTypedIntoTheChipsOwnBoxIsPaidForFirst)
     // A typed entry the box refuses stops the chip.
     t.messages.clear();
     box(Bet::Banker, 0)->setDigits("101");
-    click(table->lblBBetInc5[0], Qt::RightButton);
+    click(ui().chip(Bet::Banker, 3, 0), Qt::RightButton);
     ASSERT_EQ(t.messages.shown().size(), 1u);
     EXPECT_EQ(t.messages.shown()[0].text, "Banker bet must be 0 to 100");
     EXPECT_EQ(units(Bet::Banker, 0), "101");
@@ -272,16 +272,16 @@ TEST_F(ChipBets, NumberTypedIntoTheChipsOwnBoxIsPaidForFirst)
 
 TEST_F(ChipBets, ChipWithNoUnitValueChangesNoBet)
 {
-    click(table->lblPBetInc2[1]);
-    table->txtUnitValue->setFocus();
-    table->txtUnitValue->setDigits("");
-    click(table->lblPBetInc5[1]);
+    click(ui().chip(Bet::Player, 2, 1));
+    ui().txtUnitValue->setFocus();
+    ui().txtUnitValue->setDigits("");
+    click(ui().chip(Bet::Player, 3, 1));
     ASSERT_EQ(t.messages.shown().size(), 1u);
     EXPECT_EQ(t.messages.shown()[0].text, "Must be between $10 and $9990");
     EXPECT_EQ(units(Bet::Player, 1), "2");
     EXPECT_EQ(amount(Bet::Player, 1), 20);
     EXPECT_EQ(g.money.gSeatTotal[1], 980);
-    EXPECT_TRUE(table->txtUnitValue->hasFocus());
+    EXPECT_TRUE(ui().txtUnitValue->hasFocus());
 }
 
 TEST_F(ChipBets, ZeroUnitValueNeverDivides)
@@ -289,11 +289,11 @@ TEST_F(ChipBets, ZeroUnitValueNeverDivides)
     load(QStringLiteral("[Player1Stats]\nStake= 100\n"));  // no unit value stored
     g.gShoeShuffled[0] = true;
     g.gShoeEnded[0] = false;
-    table->EH_prcTableStatus(0);
+    access().EH_prcTableStatus(0);
     showActive();
-    ASSERT_EQ(table->txtUnitValue->digits(), "0");
-    click(table->lblPBetInc5[0]);
-    click(table->lblBBetInc2[0]);
+    ASSERT_EQ(ui().txtUnitValue->digits(), "0");
+    click(ui().chip(Bet::Player, 3, 0));
+    click(ui().chip(Bet::Banker, 2, 0));
     EXPECT_EQ(units(Bet::Banker, 0), "2");
     EXPECT_EQ(units(Bet::Player, 0), "0");
     EXPECT_EQ(amount(Bet::Banker, 0), 0);
@@ -306,7 +306,7 @@ TEST_F(ChipBets, ChipArmsTheMarkingCardTimerAndTakesTheFocus)
     ASSERT_NE(records->cards.gMarkCardHwnd[0], 0);
     MarkCard* card = records->cards.gMarkCards.begin()->second;
     card->Timer1->stop();
-    click(table->lblTBetInc1[0]);
+    click(ui().chip(Bet::Tie, 1, 0));
     EXPECT_TRUE(card->Timer1->isActive());
     EXPECT_TRUE(box(Bet::Tie, 0)->hasFocus());
 }
@@ -315,16 +315,16 @@ TEST_F(ChipBets, ToolTipsAndCaptions)
 {
     struct Case { QLabel* chip; const char* caption; const char* tip; };
     const Case cases[] = {
-        {table->lblTBetInc0[0], "0", "Clear Tie Bet"},
-        {table->lblBBetInc0[1], "0", "Clear Banker Bet"},
-        {table->lblPBetInc0[0], "0", "Clear Player Bet"},
-        {table->lblTBetInc1[1], "1", "Left click add 1 chip / Right click subtract 1 chip"},
-        {table->lblBBetInc2[0], "2", "Left click add 2 chips / Right click subtract 2 chips"},
-        {table->lblPBetInc5[1], "5", "Left click add 5 chips / Right click subtract 5 chips"},
+        {ui().chip(Bet::Tie, 0, 0), "0", "Clear Tie Bet"},
+        {ui().chip(Bet::Banker, 0, 1), "0", "Clear Banker Bet"},
+        {ui().chip(Bet::Player, 0, 0), "0", "Clear Player Bet"},
+        {ui().chip(Bet::Tie, 1, 1), "1", "Left click add 1 chip / Right click subtract 1 chip"},
+        {ui().chip(Bet::Banker, 2, 0), "2", "Left click add 2 chips / Right click subtract 2 chips"},
+        {ui().chip(Bet::Player, 3, 1), "5", "Left click add 5 chips / Right click subtract 5 chips"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.chip->text(), c.caption);
         EXPECT_EQ(c.chip->toolTip(), c.tip);
     }
-    EXPECT_EQ(table->lblPlayerTotal[0]->toolTip(), "Stake and winnings");
+    EXPECT_EQ(ui().lblPlayerTotal[0]->toolTip(), "Stake and winnings");
 }

@@ -6,6 +6,7 @@
 #include "BaccTable.h"
 #include "CardsDealt.h"
 #include "MaskedEdit.h"
+#include "TableAccess.h"
 #include "TableHand.h"
 #include "TableHooks.h"
 #include "Twips.h"
@@ -32,6 +33,9 @@ protected:
     std::unique_ptr<BaccTable> table;
 
     WithTableTest() { g.hooks = &tableHooks; }
+
+    TableControls& ui() const { return TableAccess::controls(*table); }
+    TableAccess access() const { return TableAccess(*table); }
 
     MarkCard* openTable()
     {
@@ -79,7 +83,7 @@ TEST_F(WithTableTest, TheTimerMovesTheCardBackBelowTheTableOnce)
     // The table has the user's attention; activating the card would cancel the move.
     QApplication::setActiveWindow(table.get());
     QCoreApplication::processEvents();
-    table->prcMarkCardTimersOn();
+    access().prcMarkCardTimersOn();
     EXPECT_TRUE(card->Timer1->isActive());
     QTest::qWait(100);
     EXPECT_EQ(toTwips(card->y()), tableBottom - 600);  // not yet
@@ -110,12 +114,12 @@ TEST_F(WithTableTest, TheEndOfAShoeListsTheUndealtCards)
     MarkCard* card = openTable();
     g.gShoeDecksDealt[0] = 1;
     shuffle(1);
-    EXPECT_EQ(table->prgShoe->maximum(), 51);
+    EXPECT_EQ(ui().prgShoe->maximum(), 51);
     const std::vector<PlayedHand> hands = playShoe();
     ASSERT_TRUE(g.gShoeEnded[0]);
     const int dealt = g.gShoeNextPos[0];
-    EXPECT_EQ(table->prgShoe->value(), dealt);
-    table->hand().prcEndOfShoe();
+    EXPECT_EQ(ui().prgShoe->value(), dealt);
+    access().hand().prcEndOfShoe();
 
     QListWidget* list = cardsDealtWindow(windows).lstCardsDealt;
     ASSERT_EQ(list->count(), 52);
@@ -140,11 +144,11 @@ TEST_F(WithTableTest, TheHooksGiveTheUnitValueInForce)
     openTable();
     EXPECT_EQ(tableHooks.unitValue(), 50);
     // An entry typed into the box is not in force until the box accepts it.
-    table->txtUnitValue->setDigits(QStringLiteral("255"));
+    ui().txtUnitValue->setDigits(QStringLiteral("255"));
     EXPECT_EQ(tableHooks.unitValue(), 50);
-    table->txtUnitValue_LostFocus();
+    access().txtUnitValue_LostFocus();
     EXPECT_EQ(tableHooks.unitValue(), 50);
-    table->txtUnitValue->setDigits(QStringLiteral("250"));
-    table->txtUnitValue_LostFocus();
+    ui().txtUnitValue->setDigits(QStringLiteral("250"));
+    access().txtUnitValue_LostFocus();
     EXPECT_EQ(tableHooks.unitValue(), 250);
 }

@@ -8,6 +8,7 @@
 #include "MaskedEdit.h"
 #include "RecordWindows.h"
 #include "Shape.h"
+#include "TableAccess.h"
 #include "TestContext.h"
 #include "Twips.h"
 
@@ -58,7 +59,7 @@ protected:
                             "[Misc]\nUnitValue= 10\n").arg(stake));
         g.gShoeShuffled[0] = true;
         g.gShoeEnded[0] = false;
-        table->EH_prcTableStatus(0);
+        access().EH_prcTableStatus(0);
         showActive();
     }
 
@@ -69,9 +70,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(table.get()));
     }
 
-    platform::MaskedEdit* box(Bet bet, int seat) const { return table->betBox(bet, seat); }
-    QLabel* value(Bet bet, int seat) const { return table->betValueLabel(bet, seat); }
-    int32_t amount(Bet bet, int seat) { return table->betAmount(bet, seat); }
+    TableControls& ui() const { return TableAccess::controls(*table); }
+    TableAccess access() const { return TableAccess(*table); }
+
+    platform::MaskedEdit* box(Bet bet, int seat) const { return ui().betBox(bet, seat); }
+    QLabel* value(Bet bet, int seat) const { return ui().betValueLabel(bet, seat); }
+    int32_t amount(Bet bet, int seat) { return access().betAmount(bet, seat); }
     QString units(Bet bet, int seat) const { return box(bet, seat)->digits(); }
 
     // Types into a bet box and leaves it, as a user would.
@@ -79,7 +83,7 @@ protected:
     {
         box(bet, seat)->setFocus();
         box(bet, seat)->setDigits(digits);
-        table->txtsetfocus->setFocus();
+        ui().txtsetfocus->setFocus();
     }
 
     QStringList shownTexts() const

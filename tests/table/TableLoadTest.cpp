@@ -10,16 +10,18 @@
 
 namespace {
 
+using Bet = engine::Bet;
+
 // The controls that stand on the table from the load on; every other
 // control of the table states is hidden until the first new shoe.
-std::vector<QWidget*> laidOutShown(const BaccTable& t)
+std::vector<QWidget*> laidOutShown(const TableControls& t)
 {
     return {t.maisyk, t.lblPlayerTotal[0], t.lblPlayerTotal[1], t.lblPlayerWinnings[0],
             t.lblPlayerWinnings[1], t.Shape3[0], t.Shape3[1], t.Shape3[2], t.Shape3[3],
             t.txtUnitValue, t.lblUnitValue, t.Label3, t.Label4, t.Label5, t.Label8};
 }
 
-std::vector<QWidget*> laidOutHidden(const BaccTable& t)
+std::vector<QWidget*> laidOutHidden(const TableControls& t)
 {
     std::vector<QWidget*> hidden{t.mskHandsAtaTime, t.fraShoeNumber, t.prgShoe, t.FormLastHand,
                                  t.FormEndofShoe, t.lblShuffleInProgress[0], t.lblShuffleInProgress[1],
@@ -32,10 +34,10 @@ std::vector<QWidget*> laidOutHidden(const BaccTable& t)
     for (int s = 0; s < 2; ++s)
         for (QWidget* w : std::initializer_list<QWidget*>{
                  t.txtTieBet[s], t.txtBankerBet[s], t.txtPlayerBet[s], t.txtTieBetValue[s],
-                 t.txtBankerBetValue[s], t.txtPlayerBetValue[s], t.lblTBetInc0[s], t.lblTBetInc1[s],
-                 t.lblTBetInc2[s], t.lblTBetInc5[s], t.lblBBetInc0[s], t.lblBBetInc1[s], t.lblBBetInc2[s],
-                 t.lblBBetInc5[s], t.lblPBetInc0[s], t.lblPBetInc1[s], t.lblPBetInc2[s], t.lblPBetInc5[s],
-                 t.lblPWin[s], t.lblBWin[s], t.lblTWin[s], t.lblPLose[s], t.lblBLose[s], t.lblTLose[s]})
+                 t.txtBankerBetValue[s], t.txtPlayerBetValue[s], t.chip(Bet::Tie, 0, s), t.chip(Bet::Tie, 1, s),
+                 t.chip(Bet::Tie, 2, s), t.chip(Bet::Tie, 3, s), t.chip(Bet::Banker, 0, s), t.chip(Bet::Banker, 1, s), t.chip(Bet::Banker, 2, s),
+                 t.chip(Bet::Banker, 3, s), t.chip(Bet::Player, 0, s), t.chip(Bet::Player, 1, s), t.chip(Bet::Player, 2, s), t.chip(Bet::Player, 3, s),
+                 t.resultLabel(Bet::Player, true, s), t.resultLabel(Bet::Banker, true, s), t.resultLabel(Bet::Tie, true, s), t.resultLabel(Bet::Player, false, s), t.resultLabel(Bet::Banker, false, s), t.resultLabel(Bet::Tie, false, s)})
             hidden.push_back(w);
     for (int i = 0; i < 6; ++i)
         for (QWidget* w : std::initializer_list<QWidget*>{
@@ -60,12 +62,12 @@ TEST_F(TableLoad, FirstStartWithoutSettingsFile)
     for (int s = 0; s < 2; ++s) {
         EXPECT_EQ(g.money.gSeatTotal[s], 0);
         EXPECT_EQ(g.money.gSeatWinnings[s], 0);
-        EXPECT_EQ(table->lblPlayerTotal[s]->text(), "$0");
-        EXPECT_EQ(table->lblPlayerWinnings[s]->text(), "$0");
+        EXPECT_EQ(ui().lblPlayerTotal[s]->text(), "$0");
+        EXPECT_EQ(ui().lblPlayerWinnings[s]->text(), "$0");
         for (Bet bet : {Bet::Tie, Bet::Banker, Bet::Player})
             EXPECT_EQ(units(bet, s), "0");
     }
-    EXPECT_EQ(table->txtUnitValue->digits(), "0");
+    EXPECT_EQ(ui().txtUnitValue->digits(), "0");
     for (int i = 0; i < engine::kShoeSlots; ++i) {
         EXPECT_TRUE(g.gShoeEnded[i]);
         EXPECT_EQ(g.gMarkCardShoe[i], i);
@@ -73,17 +75,17 @@ TEST_F(TableLoad, FirstStartWithoutSettingsFile)
     }
     EXPECT_TRUE(g.gTableLoaded);
     EXPECT_EQ(records->cards.gMarkCardRunLimit[0], 0);
-    EXPECT_EQ(table->gGreyTotals, 0);
-    EXPECT_EQ(table->mCardHeight, 1440);
-    EXPECT_EQ(table->mCardWidth, 1065);
-    EXPECT_TRUE(table->mPointerReset);
-    EXPECT_FALSE(table->mAdviceShown);
-    EXPECT_EQ(table->gShoeNumberFrame, table->fraShoeNumber);
-    EXPECT_EQ(table->gShoeProgressBar, table->prgShoe);
-    EXPECT_FALSE(table->Timer1->isActive());
-    EXPECT_EQ(table->Timer1->interval(), 500);
-    for (QLabel* back : table->pctCardBack)
-        EXPECT_EQ(back->pixmap().toImage(), table->ImageList1[53].toImage());
+    EXPECT_EQ(access().gGreyTotals(), 0);
+    EXPECT_EQ(access().mCardHeight(), 1440);
+    EXPECT_EQ(access().mCardWidth(), 1065);
+    EXPECT_TRUE(access().mPointerReset());
+    EXPECT_FALSE(access().mAdviceShown());
+    EXPECT_EQ(access().gShoeNumberFrame(), ui().fraShoeNumber);
+    EXPECT_EQ(access().gShoeProgressBar(), ui().prgShoe);
+    EXPECT_FALSE(ui().Timer1->isActive());
+    EXPECT_EQ(ui().Timer1->interval(), 500);
+    for (QLabel* back : ui().pctCardBack)
+        EXPECT_EQ(back->pixmap().toImage(), ui().ImageList1[53].toImage());
     // The marking card was created.
     EXPECT_NE(records->cards.gMarkCardHwnd[0], 0);
     EXPECT_EQ(records->cards.gMarkCards.size(), 1u);
@@ -93,12 +95,12 @@ TEST_F(TableLoad, FirstStartWithoutSettingsFile)
 TEST_F(TableLoad, LaidOutLookShowsOnlyTheShuffleButtonOfTheStateControls)
 {
     load();
-    for (QWidget* w : laidOutShown(*table))
+    for (QWidget* w : laidOutShown(ui()))
         EXPECT_TRUE(w->isVisibleTo(table.get())) << w->metaObject()->className() << " " << w->geometry().x();
-    for (QWidget* w : laidOutHidden(*table))
+    for (QWidget* w : laidOutHidden(ui()))
         EXPECT_FALSE(w->isVisibleTo(table.get())) << w->metaObject()->className() << " " << w->geometry().x();
-    EXPECT_FALSE(table->maisyk->text().isEmpty());
-    for (QPushButton* deal : table->duokkortos)
+    EXPECT_FALSE(ui().maisyk->text().isEmpty());
+    for (QPushButton* deal : ui().duokkortos)
         EXPECT_FALSE(deal->text().isEmpty());
 }
 
@@ -106,7 +108,7 @@ TEST_F(TableLoad, ControlsStandAtTheirPlaces)
 {
     load();
     struct At { QWidget* w; QRect twips; };
-    const BaccTable& b = *table;
+    const TableControls& b = ui();
     const At places[] = {
         {b.maisyk, {60, 60, 705, 315}},
         {b.duokkortos[0], {3960, 120, 1125, 390}},
@@ -117,7 +119,7 @@ TEST_F(TableLoad, ControlsStandAtTheirPlaces)
         {b.txtUnitValue, {5610, 885, 585, 300}},
         {b.txtBankerBet[1], {5370, 2700, 405, 315}},
         {b.txtTieBetValue[0], {3930, 2430, 765, 255}},
-        {b.lblPBetInc5[1], {6420, 3360, 225, 285}},
+        {b.chip(Bet::Player, 3, 1), {6420, 3360, 225, 285}},
         {b.lblPlayerTotal[1], {5490, 4020, 1095, 255}},
         {b.Shape3[3], {5520, 4380, 1095, 255}},
         {b.pctCardBack[5], {8100, 1140, 1065, 1440}},
@@ -151,10 +153,10 @@ TEST_F(TableLoad, SeatMoneyGeometryAndUnitValueFromTheFile)
     EXPECT_EQ(g.money.gSeatTotal[0], 1000 - 12.75);
     EXPECT_EQ(g.money.gSeatWinnings[1], 3.5);
     EXPECT_EQ(g.money.gSeatTotal[1], 2502 + 3.5);
-    EXPECT_EQ(table->lblPlayerTotal[0]->text(), "$987");
-    EXPECT_EQ(table->lblPlayerWinnings[0]->text(), "($13)");  // en_US shows a negative amount so
-    EXPECT_EQ(table->lblPlayerTotal[1]->text(), "$2,506");
-    EXPECT_EQ(table->txtUnitValue->digits(), "50");
+    EXPECT_EQ(ui().lblPlayerTotal[0]->text(), "$987");
+    EXPECT_EQ(ui().lblPlayerWinnings[0]->text(), "($13)");  // en_US shows a negative amount so
+    EXPECT_EQ(ui().lblPlayerTotal[1]->text(), "$2,506");
+    EXPECT_EQ(ui().txtUnitValue->digits(), "50");
     EXPECT_EQ(table->geometry().top(), 40);
     EXPECT_EQ(table->geometry().size(), QSize(750, 340));
 }
@@ -177,8 +179,8 @@ TEST_F(TableLoad, StoredMoneyTheProgramCannotHoldOrShowCountsAsMissing)
                  .arg(QLatin1String(c.stake), QLatin1String(c.win), QLatin1String(c.unit)));
         EXPECT_TRUE(t.errors.reports.empty()) << "the table loads";
         EXPECT_EQ(g.money.gSeatTotal[0], c.money);
-        EXPECT_EQ(table->lblPlayerTotal[0]->text(), money(c.money));
-        EXPECT_EQ(table->txtUnitValue->digits(), c.unitShown);
+        EXPECT_EQ(ui().lblPlayerTotal[0]->text(), money(c.money));
+        EXPECT_EQ(ui().txtUnitValue->digits(), c.unitShown);
         EXPECT_EQ(g.money.unitValue, QString::fromLatin1(c.unitShown).toInt()) << "what the box shows is in force";
     }
 }
@@ -211,14 +213,14 @@ TEST_F(TableLoad, LearnAreaShownOnlyForTrueInAnyCase)
     };
     for (const Case& c : cases) {
         load(QString::fromLatin1(c.ini));
-        for (QWidget* w : std::initializer_list<QWidget*>{table->shpCardNeedP, table->lblCardNeedP,
-                                                          table->shpCardNeedB, table->lblCardNeedB})
+        for (QWidget* w : std::initializer_list<QWidget*>{ui().shpCardNeedP, ui().lblCardNeedP,
+                                                          ui().shpCardNeedB, ui().lblCardNeedB})
             EXPECT_EQ(w->isVisibleTo(table.get()), c.shown) << c.ini;
         if (c.shown) {
             const QString caption = QStringLiteral(
                 "This area will contain\r\nthe card values required\r\nfor wins, ties, and loses.");
-            EXPECT_EQ(table->lblCardNeedP->text(), caption);
-            EXPECT_EQ(table->lblCardNeedB->text(), caption);
+            EXPECT_EQ(ui().lblCardNeedP->text(), caption);
+            EXPECT_EQ(ui().lblCardNeedB->text(), caption);
         }
     }
 }
@@ -227,9 +229,9 @@ TEST_F(TableLoad, UnloadWritesGeometryThenReturnsTheBets)
 {
     loadOpenForBetting();
     table->move(20, 30);
-    table->prcAddSub(1);
-    table->lblBBetInc5_Click(0);
-    table->lblTBetInc2_Click(1);
+    access().prcAddSub(1);
+    access().lblBetInc_Click(Bet::Banker, 5, 0);
+    access().lblBetInc_Click(Bet::Tie, 2, 1);
     g.gShoeLastPos[0] = 77;
     ASSERT_EQ(g.money.gSeatTotal[0], 950);
     table->Form_Unload();
@@ -259,23 +261,23 @@ TEST_F(TableLoad, UnloadWritesGeometryThenReturnsTheBets)
 TEST_F(TableLoad, ReturnBetsGivesEachBetBackWithTheMoneyItTook)
 {
     loadOpenForBetting();
-    table->prcAddSub(1);
-    table->lblBBetInc5_Click(0);  // $50 at $10 a unit
-    table->lblTBetInc2_Click(1);
-    table->lblPBetInc2_Click(1);
-    table->lblPBetInc1_Click(1);
+    access().prcAddSub(1);
+    access().lblBetInc_Click(Bet::Banker, 5, 0);  // $50 at $10 a unit
+    access().lblBetInc_Click(Bet::Tie, 2, 1);
+    access().lblBetInc_Click(Bet::Player, 2, 1);
+    access().lblBetInc_Click(Bet::Player, 1, 1);
     ASSERT_EQ(g.money.gSeatTotal[0], 950);
     ASSERT_EQ(g.money.gSeatTotal[1], 950);
     // A unit value typed and not accepted prices nothing that goes back.
-    table->txtUnitValue->setFocus();
-    table->txtUnitValue->setDigits("20");
+    ui().txtUnitValue->setFocus();
+    ui().txtUnitValue->setDigits("20");
 
-    table->prcReturnBets();
+    access().prcReturnBets();
 
     EXPECT_EQ(g.money.gSeatTotal[0], 1000);
     EXPECT_EQ(g.money.gSeatTotal[1], 1000);
-    EXPECT_EQ(table->lblPlayerTotal[0]->text(), "$1,000");
-    EXPECT_EQ(table->lblPlayerTotal[1]->text(), "$1,000");
+    EXPECT_EQ(ui().lblPlayerTotal[0]->text(), "$1,000");
+    EXPECT_EQ(ui().lblPlayerTotal[1]->text(), "$1,000");
     for (int s = 0; s < 2; ++s)
         for (Bet bet : {Bet::Tie, Bet::Banker, Bet::Player}) {
             EXPECT_EQ(units(bet, s), "0");
@@ -286,12 +288,12 @@ TEST_F(TableLoad, ReturnBetsGivesEachBetBackWithTheMoneyItTook)
 TEST_F(TableLoad, ReturnBetsGivesAnUnfinishedEntryItsMoneyBack)
 {
     loadOpenForBetting(100);
-    table->prcAddSub(1);
-    table->lblBBetInc2_Click(0);
-    table->lblBBetInc2_Click(0);  // 4 units, $40
+    access().prcAddSub(1);
+    access().lblBetInc_Click(Bet::Banker, 2, 0);
+    access().lblBetInc_Click(Bet::Banker, 2, 0);  // 4 units, $40
     ASSERT_EQ(g.money.gSeatTotal[0], 60);
     box(Bet::Banker, 0)->setDigits("");  // the entry being typed
-    table->prcReturnBets();
+    access().prcReturnBets();
     EXPECT_EQ(g.money.gSeatTotal[0], 100);
     EXPECT_EQ(units(Bet::Banker, 0), "0");
     EXPECT_EQ(amount(Bet::Banker, 0), 0);
@@ -301,16 +303,16 @@ TEST_F(TableLoad, PointerMoveResetsThePointerAndClearsAdvice)
 {
     load(QStringLiteral("[File]\nLearn=True\n"));
     QGuiApplication::setOverrideCursor(Qt::SizeVerCursor);
-    table->mPointerReset = false;
-    table->mAdviceShown = true;
-    table->Form_MouseMove();
+    access().mPointerReset() = false;
+    access().mAdviceShown() = true;
+    access().Form_MouseMove();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(table->mPointerReset);
-    EXPECT_FALSE(table->mAdviceShown);
-    EXPECT_FALSE(table->lblCardNeedP->isVisibleTo(table.get()));
-    EXPECT_FALSE(table->lblCardNeedB->isVisibleTo(table.get()));
-    EXPECT_TRUE(table->shpCardNeedP->isVisibleTo(table.get())) << "the panels stay";
-    EXPECT_TRUE(table->shpCardNeedB->isVisibleTo(table.get()));
+    EXPECT_TRUE(access().mPointerReset());
+    EXPECT_FALSE(access().mAdviceShown());
+    EXPECT_FALSE(ui().lblCardNeedP->isVisibleTo(table.get()));
+    EXPECT_FALSE(ui().lblCardNeedB->isVisibleTo(table.get()));
+    EXPECT_TRUE(ui().shpCardNeedP->isVisibleTo(table.get())) << "the panels stay";
+    EXPECT_TRUE(ui().shpCardNeedB->isVisibleTo(table.get()));
 }
 
 TEST_F(TableLoad, MarkCardTimersArmedByTheTable)
@@ -319,6 +321,6 @@ TEST_F(TableLoad, MarkCardTimersArmedByTheTable)
     ASSERT_EQ(records->cards.gMarkCards.size(), 1u);
     MarkCard* card = records->cards.gMarkCards.begin()->second;
     card->Timer1->stop();
-    table->prcMarkCardTimersOn();
+    access().prcMarkCardTimersOn();
     EXPECT_TRUE(card->Timer1->isActive());
 }

@@ -5,6 +5,8 @@
 
 namespace {
 
+using Bet = engine::Bet;
+
 struct StateCase {
     const char* name;
     bool shuffled, ended, lastHand;
@@ -22,11 +24,11 @@ const StateCase kStates[] = {
     {"end of shoe", true, true, true, true, -1, false, true, false, false},
 };
 
-std::vector<QWidget*> bettingControls(const BaccTable& t, int s)
+std::vector<QWidget*> bettingControls(const TableControls& t, int s)
 {
-    return {t.txtTieBet[s], t.txtBankerBet[s], t.txtPlayerBet[s], t.lblTBetInc0[s], t.lblTBetInc1[s],
-            t.lblTBetInc2[s], t.lblTBetInc5[s], t.lblBBetInc0[s], t.lblBBetInc1[s], t.lblBBetInc2[s],
-            t.lblBBetInc5[s], t.lblPBetInc0[s], t.lblPBetInc1[s], t.lblPBetInc2[s], t.lblPBetInc5[s]};
+    return {t.txtTieBet[s], t.txtBankerBet[s], t.txtPlayerBet[s], t.chip(Bet::Tie, 0, s), t.chip(Bet::Tie, 1, s),
+            t.chip(Bet::Tie, 2, s), t.chip(Bet::Tie, 3, s), t.chip(Bet::Banker, 0, s), t.chip(Bet::Banker, 1, s), t.chip(Bet::Banker, 2, s),
+            t.chip(Bet::Banker, 3, s), t.chip(Bet::Player, 0, s), t.chip(Bet::Player, 1, s), t.chip(Bet::Player, 2, s), t.chip(Bet::Player, 3, s)};
 }
 
 } // namespace
@@ -42,14 +44,14 @@ TEST_F(TableStatus, EachStateControlByControl)
         g.gShoeEnded[0] = c.ended;
         g.gShoeLastHand[0] = c.lastHand;
         g.gShoeNextPos[0] = 120;
-        table->prgShoe->setMaximum(416);
+        ui().prgShoe->setMaximum(416);
         for (bool unitEnabled : {false, true}) {
-            table->txtUnitValue->setEnabled(unitEnabled);
-            table->maisyk->setEnabled(false);
-            table->EH_prcTableStatus(0);
+            ui().txtUnitValue->setEnabled(unitEnabled);
+            ui().maisyk->setEnabled(false);
+            access().EH_prcTableStatus(0);
 
-            BaccTable& b = *table;
-            auto shown = [&](QWidget* w) { return w->isVisibleTo(&b); };
+            TableControls& b = ui();
+            auto shown = [&](QWidget* w) { return w->isVisibleTo(table.get()); };
             EXPECT_TRUE(shown(b.fraShoeNumber));
             EXPECT_TRUE(shown(b.maisyk));
             EXPECT_TRUE(b.maisyk->isEnabled());
@@ -77,16 +79,16 @@ TEST_F(TableStatus, NoShoeAtTheTableHidesTheShoeAndEnablesTheUnitValue)
 {
     loadOpenForBetting();
     g.gShoeLastHand[0] = true;
-    table->EH_prcTableStatus(0);
-    table->txtUnitValue->setEnabled(false);
-    table->pctCardBack[2]->show();
+    access().EH_prcTableStatus(0);
+    ui().txtUnitValue->setEnabled(false);
+    ui().pctCardBack[2]->show();
     g.gCardRevealable[2] = true;
-    table->WinB->show();
-    table->Timer1->start();
+    ui().WinB->show();
+    ui().Timer1->start();
 
-    table->EH_prcTableStatus(99);
+    access().EH_prcTableStatus(99);
 
-    BaccTable& b = *table;
+    TableControls& b = ui();
     for (QWidget* w : std::initializer_list<QWidget*>{b.maisyk, b.FormLastHand, b.FormEndofShoe, b.mskHandsAtaTime,
                                                       b.fraShoeNumber, b.prgShoe, b.pctCardBack[2], b.WinB})
         EXPECT_FALSE(w->isVisible());
@@ -111,40 +113,40 @@ TEST_F(TableStatus, TotalsColoursFollowTheShoesSnapshot)
     };
     load();
     for (const Case& c : cases) {
-        table->gGreyTotals = c.grey;
+        access().gGreyTotals() = c.grey;
         g.gShoePlayerBlue[3] = c.playerBlue;
         g.gPlayerBlue = !c.playerBlue;  // the option as it stands now does not count
-        table->prcSetCardBG(3);
+        access().prcSetCardBG(3);
         auto text = [](QWidget* w) { return w->palette().color(QPalette::WindowText); };
-        EXPECT_EQ(text(table->Label1), c.pText);
-        EXPECT_EQ(text(table->PTotal), c.pText);
-        EXPECT_EQ(text(table->Label2), c.bText);
-        EXPECT_EQ(text(table->BTotal), c.bText);
-        EXPECT_EQ(table->shpCardDealBG[0]->borderColor(), c.pBorder);
-        EXPECT_EQ(table->shpCardDealBG[1]->borderColor(), c.bBorder);
-        EXPECT_EQ(table->shpCardDealBG[0]->backOpaque(), c.opaque);
-        EXPECT_EQ(table->shpCardDealBG[1]->backOpaque(), c.opaque);
+        EXPECT_EQ(text(ui().Label1), c.pText);
+        EXPECT_EQ(text(ui().PTotal), c.pText);
+        EXPECT_EQ(text(ui().Label2), c.bText);
+        EXPECT_EQ(text(ui().BTotal), c.bText);
+        EXPECT_EQ(ui().shpCardDealBG[0]->borderColor(), c.pBorder);
+        EXPECT_EQ(ui().shpCardDealBG[1]->borderColor(), c.bBorder);
+        EXPECT_EQ(ui().shpCardDealBG[0]->backOpaque(), c.opaque);
+        EXPECT_EQ(ui().shpCardDealBG[1]->backOpaque(), c.opaque);
         // The fills are the rectangles' own and never change.
-        EXPECT_EQ(table->shpCardDealBG[0]->fillColor(), red);
-        EXPECT_EQ(table->shpCardDealBG[1]->fillColor(), blue);
-        EXPECT_EQ(table->shpCardDealBG[0]->borderWidth(), 3);
+        EXPECT_EQ(ui().shpCardDealBG[0]->fillColor(), red);
+        EXPECT_EQ(ui().shpCardDealBG[1]->fillColor(), blue);
+        EXPECT_EQ(ui().shpCardDealBG[0]->borderWidth(), 3);
     }
 }
 
 TEST_F(TableStatus, OpeningBettingShowsOnlyTheMoneyOfStandingBets)
 {
     loadOpenForBetting();
-    table->prcAddSub(1);
-    table->lblBBetInc2_Click(0);
-    table->lblTBetInc1_Click(1);
-    table->prcBettingEnableDisable(false);
+    access().prcAddSub(1);
+    access().lblBetInc_Click(Bet::Banker, 2, 0);
+    access().lblBetInc_Click(Bet::Tie, 1, 1);
+    access().prcBettingEnableDisable(false);
     for (int s = 0; s < 2; ++s)
         for (Bet bet : {Bet::Tie, Bet::Banker, Bet::Player})
             EXPECT_FALSE(value(bet, s)->isVisible());
     // A label of a 0 bet that happens to be on show keeps its visibility.
     value(Bet::Player, 1)->show();
 
-    table->prcBettingEnableDisable(true);
+    access().prcBettingEnableDisable(true);
 
     EXPECT_TRUE(value(Bet::Banker, 0)->isVisible());
     EXPECT_TRUE(value(Bet::Tie, 1)->isVisible());
@@ -160,21 +162,21 @@ TEST_F(TableStatus, CardsInvisibleEmptiesEveryCardPlace)
     table->show();
     for (int i = 0; i < 6; ++i) {
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 table->pctCardBack[i], table->pctCardFace[i], table->lblCardBottom[i], table->lblCardRight[i],
-                 table->pctCardTopLeft[i], table->pctCardTopRight[i], table->pctCardBottomLeft[i],
-                 table->pctCardBottomRight[i], table->pctCardTopLeftWide[i], table->pctCardTopRightWide[i],
-                 table->pctCardBottomLeftWide[i], table->pctCardBottomRightWide[i], table->shpCardShadow[i]})
+                 ui().pctCardBack[i], ui().pctCardFace[i], ui().lblCardBottom[i], ui().lblCardRight[i],
+                 ui().pctCardTopLeft[i], ui().pctCardTopRight[i], ui().pctCardBottomLeft[i],
+                 ui().pctCardBottomRight[i], ui().pctCardTopLeftWide[i], ui().pctCardTopRightWide[i],
+                 ui().pctCardBottomLeftWide[i], ui().pctCardBottomRightWide[i], ui().shpCardShadow[i]})
             w->show();
         g.gCardRevealable[i] = true;
     }
-    table->CardsInvisible();
+    access().CardsInvisible();
     for (int i = 0; i < 6; ++i) {
         EXPECT_FALSE(g.gCardRevealable[i]);
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 table->pctCardBack[i], table->pctCardFace[i], table->lblCardBottom[i], table->lblCardRight[i],
-                 table->pctCardTopLeft[i], table->pctCardTopRight[i], table->pctCardBottomLeft[i],
-                 table->pctCardBottomRight[i], table->pctCardTopLeftWide[i], table->pctCardTopRightWide[i],
-                 table->pctCardBottomLeftWide[i], table->pctCardBottomRightWide[i], table->shpCardShadow[i]})
+                 ui().pctCardBack[i], ui().pctCardFace[i], ui().lblCardBottom[i], ui().lblCardRight[i],
+                 ui().pctCardTopLeft[i], ui().pctCardTopRight[i], ui().pctCardBottomLeft[i],
+                 ui().pctCardBottomRight[i], ui().pctCardTopLeftWide[i], ui().pctCardTopRightWide[i],
+                 ui().pctCardBottomLeftWide[i], ui().pctCardBottomRightWide[i], ui().shpCardShadow[i]})
             EXPECT_FALSE(w->isVisible());
     }
 }
@@ -182,26 +184,26 @@ TEST_F(TableStatus, CardsInvisibleEmptiesEveryCardPlace)
 TEST_F(TableStatus, ResultsInvisibleStopsTheBlinkerAndSettlesEmptyBoxes)
 {
     loadOpenForBetting();
-    table->prcAddSub(1);
-    table->lblTBetInc2_Click(1);
-    table->lblTBetInc1_Click(1);  // Tie "3"
+    access().prcAddSub(1);
+    access().lblBetInc_Click(Bet::Tie, 2, 1);
+    access().lblBetInc_Click(Bet::Tie, 1, 1);  // Tie "3"
     ASSERT_EQ(units(Bet::Tie, 1), "3");
-    table->lblBBetInc2_Click(1);
-    table->lblBBetInc2_Click(1);  // Banker "4", $40
+    access().lblBetInc_Click(Bet::Banker, 2, 1);
+    access().lblBetInc_Click(Bet::Banker, 2, 1);  // Banker "4", $40
     // The Banker box emptied by the user, whose entry has not been settled yet.
     box(Bet::Banker, 1)->setDigits("");
     ASSERT_TRUE(box(Bet::Banker, 1)->hasFocus());
     ASSERT_EQ(g.money.gSeatTotal[1], 1000 - 30 - 40);
-    BaccTable& b = *table;
+    TableControls& b = ui();
     const std::vector<QWidget*> results{b.PTotal, b.BTotal, b.TieResultP, b.TieResultB, b.WinP, b.WinB,
                                         b.lblNaturalP, b.lblNaturalB, b.Label1, b.Label2, b.shpCardDealBG[0],
-                                        b.shpCardDealBG[1], b.lblTLose[0], b.lblBLose[1], b.lblPLose[0],
-                                        b.lblTWin[1], b.lblBWin[0], b.lblPWin[1]};
+                                        b.shpCardDealBG[1], b.resultLabel(Bet::Tie, false, 0), b.resultLabel(Bet::Banker, false, 1), b.resultLabel(Bet::Player, false, 0),
+                                        b.resultLabel(Bet::Tie, true, 1), b.resultLabel(Bet::Banker, true, 0), b.resultLabel(Bet::Player, true, 1)};
     for (QWidget* w : results)
         w->show();
     b.Timer1->start();
 
-    table->ResultsInvisible();
+    access().ResultsInvisible();
 
     EXPECT_FALSE(b.Timer1->isActive());
     for (QWidget* w : results)

@@ -6,8 +6,8 @@
 TEST_F(TableTest, TheResultBlinkerRunsOnAPreciseTimer)
 {
     load();
-    EXPECT_EQ(table->Timer1->timerType(), Qt::PreciseTimer);
-    EXPECT_EQ(table->Timer1->interval(), 500);
-    EXPECT_FALSE(table->Timer1->isSingleShot());
-    EXPECT_FALSE(table->Timer1->isActive()) << "disabled when the window is created";
+    EXPECT_EQ(ui().Timer1->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(ui().Timer1->interval(), 500);
+    EXPECT_FALSE(ui().Timer1->isSingleShot());
+    EXPECT_FALSE(ui().Timer1->isActive()) << "disabled when the window is created";
 }

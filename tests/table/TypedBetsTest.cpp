@@ -27,7 +27,7 @@ TEST_F(TypedBets, TypingMovesMoneyAtOnce)
     EXPECT_EQ(value(Bet::Tie, 0)->text(), "$50");
     EXPECT_TRUE(value(Bet::Tie, 0)->isVisible());
     EXPECT_EQ(g.money.gSeatTotal[0], 30);
-    EXPECT_EQ(table->lblPlayerTotal[0]->text(), "$30");
+    EXPECT_EQ(ui().lblPlayerTotal[0]->text(), "$30");
 
     typeBet(Bet::Tie, 0, "8");  // $30 more
     EXPECT_EQ(amount(Bet::Tie, 0), 80);
@@ -67,11 +67,11 @@ TEST_F(TypedBets, OutOfRangeKeepsTheTextAndTheFocus)
 
     t.messages.clear();
     box(Bet::Banker, 0)->setDigits("100");
-    table->txtsetfocus->setFocus();
+    ui().txtsetfocus->setFocus();
     EXPECT_TRUE(t.messages.shown().empty());
     EXPECT_EQ(amount(Bet::Banker, 0), 1000);
     EXPECT_EQ(g.money.gSeatTotal[0], 0);
-    EXPECT_TRUE(table->txtsetfocus->hasFocus());
+    EXPECT_TRUE(ui().txtsetfocus->hasFocus());
 }
 
 TEST_F(TypedBets, EachBoxHasItsOwnRangeMessage)
@@ -87,9 +87,9 @@ TEST_F(TypedBets, EachBoxHasItsOwnRangeMessage)
         bool cancel = false;
         box(c.bet, 1)->setDigits(QString::fromLatin1(c.typed));
         switch (c.bet) {
-        case Bet::Banker: table->txtBankerBet_Validate(1, cancel); break;
-        case Bet::Player: table->txtPlayerBet_Validate(1, cancel); break;
-        case Bet::Tie: table->txtTieBet_Validate(1, cancel); break;
+        case Bet::Banker: access().txtBet_Validate(Bet::Banker, 1, cancel); break;
+        case Bet::Player: access().txtBet_Validate(Bet::Player, 1, cancel); break;
+        case Bet::Tie: access().txtBet_Validate(Bet::Tie, 1, cancel); break;
         }
         EXPECT_TRUE(cancel);
         EXPECT_EQ(onlyMessage().text, c.message);
@@ -100,7 +100,7 @@ TEST_F(TypedBets, EachBoxHasItsOwnRangeMessage)
     // Within range: no cancel.
     bool cancel = false;
     box(Bet::Tie, 1)->setDigits("50");
-    table->txtTieBet_Validate(1, cancel);
+    access().txtBet_Validate(Bet::Tie, 1, cancel);
     EXPECT_FALSE(cancel);
     EXPECT_EQ(amount(Bet::Tie, 1), 500);
 }
@@ -118,16 +118,16 @@ TEST_F(TypedBets, EmptiedBoxBecomesZeroThenSettlesOnTheNextLeave)
     EXPECT_EQ(amount(Bet::Tie, 0), 30) << "the money stays until the box is settled";
     EXPECT_EQ(g.money.gSeatTotal[0], 970);
 
-    table->txtsetfocus->setFocus();
+    ui().txtsetfocus->setFocus();
     EXPECT_EQ(amount(Bet::Tie, 0), 0);
     EXPECT_EQ(g.money.gSeatTotal[0], 1000);
-    EXPECT_TRUE(table->txtsetfocus->hasFocus());
+    EXPECT_TRUE(ui().txtsetfocus->hasFocus());
 }
 
 TEST_F(TypedBets, TypedPlayerBetGivesTheBankerBetBack)
 {
     typeBet(Bet::Banker, 0, "4");
-    table->WinB->show();
+    ui().WinB->show();
     typeBet(Bet::Player, 0, "3");
     EXPECT_EQ(units(Bet::Banker, 0), "0");
     EXPECT_EQ(amount(Bet::Banker, 0), 0);
@@ -135,7 +135,7 @@ TEST_F(TypedBets, TypedPlayerBetGivesTheBankerBetBack)
     EXPECT_EQ(value(Bet::Banker, 0)->text(), "$0");
     EXPECT_EQ(amount(Bet::Player, 0), 30);
     EXPECT_EQ(g.money.gSeatTotal[0], 970);
-    EXPECT_FALSE(table->WinB->isVisible()) << "a placed bet clears the last hand's result";
+    EXPECT_FALSE(ui().WinB->isVisible()) << "a placed bet clears the last hand's result";
 }
 
 TEST_F(TypedBets, UnaffordableBetPutsTheOldUnitsBack)
@@ -155,13 +155,13 @@ TEST_F(TypedBets, UnaffordableBetPutsTheOldUnitsBack)
     // Range comes before funds on this path.
     t.messages.clear();
     box(Bet::Banker, 1)->setDigits("500");
-    table->txtsetfocus->setFocus();
+    ui().txtsetfocus->setFocus();
     EXPECT_EQ(onlyMessage().text, "Banker bet must be 0 to 100");
 
     // Exactly affordable: $100 more.
     t.messages.clear();
     box(Bet::Banker, 1)->setDigits("30");
-    table->txtsetfocus->setFocus();
+    ui().txtsetfocus->setFocus();
     EXPECT_TRUE(t.messages.shown().empty());
     EXPECT_EQ(g.money.gSeatTotal[1], 0);
 }
@@ -171,7 +171,7 @@ TEST_F(TypedBets, ZeroUnitValueNeverDivides)
     load(QStringLiteral("[Player1Stats]\nStake= 100\n"));
     g.gShoeShuffled[0] = true;
     g.gShoeEnded[0] = false;
-    table->EH_prcTableStatus(0);
+    access().EH_prcTableStatus(0);
     showActive();
     typeBet(Bet::Player, 0, "7");
     typeBet(Bet::Banker, 0, "4");
@@ -194,7 +194,7 @@ TEST_F(TypedBets, BetBoxesSelectTheirEntryOnFocus)
         EXPECT_EQ(box(c.bet, 0)->selectedText().size(), c.chars);
         EXPECT_TRUE(card->Timer1->isActive()) << "a bet box arms the marking card's timer";
         box(c.bet, 0)->setDigits("0");
-        table->txtsetfocus->setFocus();
+        ui().txtsetfocus->setFocus();
     }
     // Also when the focus comes with a click into the box.
     box(Bet::Banker, 1)->setDigits("42");
@@ -225,32 +225,32 @@ TEST_F(TypedBets, UnitValueChecksInOrderAndStoresWithALeadingBlank)
         {"9990", nullptr},
         {"0050", nullptr},
     };
-    table->txtUnitValue->setFocus();
-    EXPECT_EQ(table->txtUnitValue->selectionStart(), 0);
-    EXPECT_EQ(table->txtUnitValue->selectedText().size(), 5);
+    ui().txtUnitValue->setFocus();
+    EXPECT_EQ(ui().txtUnitValue->selectionStart(), 0);
+    EXPECT_EQ(ui().txtUnitValue->selectedText().size(), 5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         const std::string before = engine::fncGetPrivateProfileString(g, "Misc", "UnitValue");
         t.messages.clear();
-        table->txtUnitValue->setFocus();
-        table->txtUnitValue->setDigits(QString::fromLatin1(c.typed));
-        table->txtsetfocus->setFocus();
+        ui().txtUnitValue->setFocus();
+        ui().txtUnitValue->setDigits(QString::fromLatin1(c.typed));
+        ui().txtsetfocus->setFocus();
         if (c.message) {
             EXPECT_EQ(onlyMessage().text, c.message);
             EXPECT_EQ(onlyMessage().icon, platform::MsgIcon::Exclamation);
-            EXPECT_TRUE(table->txtUnitValue->hasFocus());
-            EXPECT_EQ(table->txtUnitValue->digits(), c.typed);
+            EXPECT_TRUE(ui().txtUnitValue->hasFocus());
+            EXPECT_EQ(ui().txtUnitValue->digits(), c.typed);
             EXPECT_EQ(engine::fncGetPrivateProfileString(g, "Misc", "UnitValue"), before);
         } else {
             EXPECT_TRUE(t.messages.shown().empty());
-            EXPECT_FALSE(table->txtUnitValue->hasFocus());
+            EXPECT_FALSE(ui().txtUnitValue->hasFocus());
             const QString stored = "UnitValue= " + QString::number(QString::fromLatin1(c.typed).toInt()) + "\n";
             EXPECT_TRUE(t.readIni().contains(stored)) << t.readIni().toStdString();
         }
     }
     // A refused value leaves standing bets as they were.
-    EXPECT_EQ(table->txtUnitValue->toolTip(), "Enter between $10 and $9990");
-    EXPECT_EQ(table->lblUnitValue->text(), "Chip Value");
+    EXPECT_EQ(ui().txtUnitValue->toolTip(), "Enter between $10 and $9990");
+    EXPECT_EQ(ui().lblUnitValue->text(), "Chip Value");
 }
 
 TEST_F(TypedBets, ANewChipValueReturnsBetsPlacedAtTheOldOne)
@@ -261,16 +261,16 @@ TEST_F(TypedBets, ANewChipValueReturnsBetsPlacedAtTheOldOne)
     ASSERT_EQ(g.money.gSeatTotal[1], 980);
 
     // The same chip value again changes nothing.
-    table->txtUnitValue->setFocus();
-    table->txtUnitValue->setDigits("10");
-    table->txtsetfocus->setFocus();
+    ui().txtUnitValue->setFocus();
+    ui().txtUnitValue->setDigits("10");
+    ui().txtsetfocus->setFocus();
     EXPECT_EQ(amount(Bet::Banker, 0), 50);
     EXPECT_EQ(units(Bet::Banker, 0), "5");
 
     // At $20 a unit they would settle and come back at twice what they took.
-    table->txtUnitValue->setFocus();
-    table->txtUnitValue->setDigits("20");
-    table->txtsetfocus->setFocus();
+    ui().txtUnitValue->setFocus();
+    ui().txtUnitValue->setDigits("20");
+    ui().txtsetfocus->setFocus();
     EXPECT_TRUE(t.messages.shown().empty());
     for (int seat = 0; seat < 2; ++seat) {
         for (Bet bet : {Bet::Banker, Bet::Player, Bet::Tie}) {
@@ -279,15 +279,15 @@ TEST_F(TypedBets, ANewChipValueReturnsBetsPlacedAtTheOldOne)
             EXPECT_FALSE(value(bet, seat)->isVisible());
         }
         EXPECT_EQ(g.money.gSeatTotal[seat], 1000);
-        EXPECT_EQ(table->lblPlayerTotal[seat]->text(), "$1,000");
+        EXPECT_EQ(ui().lblPlayerTotal[seat]->text(), "$1,000");
     }
 
     // Bets placed now are priced at the new value and stay.
     typeBet(Bet::Player, 1, "3");
     EXPECT_EQ(amount(Bet::Player, 1), 60);
-    table->txtUnitValue->setFocus();
-    table->txtUnitValue->setDigits("20");
-    table->txtsetfocus->setFocus();
+    ui().txtUnitValue->setFocus();
+    ui().txtUnitValue->setDigits("20");
+    ui().txtsetfocus->setFocus();
     EXPECT_EQ(amount(Bet::Player, 1), 60);
     EXPECT_EQ(g.money.gSeatTotal[1], 940);
 }
@@ -300,33 +300,33 @@ TEST_F(TypedBets, HandsAtATime)
         {"1", "1", false}, {"9", "9", false}, {"05", "05", false}, {"90", "90", false},
         {"", "1", false},
     };
-    table->mskHandsAtaTime->setFocus();
-    EXPECT_EQ(table->mskHandsAtaTime->selectedText().size(), 2);
+    ui().mskHandsAtaTime->setFocus();
+    EXPECT_EQ(ui().mskHandsAtaTime->selectedText().size(), 2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         t.messages.clear();
-        table->mskHandsAtaTime->setFocus();
-        table->mskHandsAtaTime->setDigits(QString::fromLatin1(c.typed));
-        table->txtsetfocus->setFocus();
-        EXPECT_EQ(table->mskHandsAtaTime->digits(), c.after);
+        ui().mskHandsAtaTime->setFocus();
+        ui().mskHandsAtaTime->setDigits(QString::fromLatin1(c.typed));
+        ui().txtsetfocus->setFocus();
+        EXPECT_EQ(ui().mskHandsAtaTime->digits(), c.after);
         if (c.refused) {
             EXPECT_EQ(onlyMessage().text, "Hands At a Time must be 1 to 90");
             EXPECT_EQ(onlyMessage().icon, platform::MsgIcon::None);
-            EXPECT_TRUE(table->mskHandsAtaTime->hasFocus());
+            EXPECT_TRUE(ui().mskHandsAtaTime->hasFocus());
         } else {
             EXPECT_TRUE(t.messages.shown().empty());
-            EXPECT_FALSE(table->mskHandsAtaTime->hasFocus());
+            EXPECT_FALSE(ui().mskHandsAtaTime->hasFocus());
         }
     }
-    EXPECT_EQ(table->mskHandsAtaTime->toolTip(), "Enter Between 1 and 90");
+    EXPECT_EQ(ui().mskHandsAtaTime->toolTip(), "Enter Between 1 and 90");
 }
 
 TEST_F(TypedBets, ChipSettlesAPendingTypedBetFirst)
 {
     box(Bet::Player, 0)->setFocus();
     box(Bet::Player, 0)->setDigits("6");
-    table->prcAddSub(1);
-    table->lblBBetInc2_Click(0);  // the Player bet is placed, then taken off by the Banker chip
+    access().prcAddSub(1);
+    access().lblBetInc_Click(Bet::Banker, 2, 0);  // the Player bet is placed, then taken off by the Banker chip
     EXPECT_EQ(units(Bet::Player, 0), "0");
     EXPECT_EQ(units(Bet::Banker, 0), "2");
     EXPECT_EQ(g.money.gSeatTotal[0], 980);
