@@ -47,8 +47,9 @@ void resetFollowingMarkCards(GameState& state, int16_t s)
     }
 }
 
-// The shuffle's two loops stand out of line so that each has the registers
-// to itself (the generator's four words among them); inlined, they spill.
+// The shuffle's two loops stand out of line: inlined into one function, the
+// generator's four words and the loops' own values do not all fit in
+// registers, and every card pays for the spills.
 
 // 8. Every id in the order, not yet taken, and the rank table.
 [[gnu::noinline]] void buildRankTable(std::span<int16_t> order, std::span<int16_t> ranks, EngineHooks& hooks)
