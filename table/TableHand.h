@@ -10,7 +10,6 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
-#include <string>
 #include <vector>
 
 namespace platform { struct Context; }
@@ -103,7 +102,6 @@ private:
     // The Shuffle button, the Deal buttons and the hands-at-a-time box.
     void showDealControls();
 
-    double storedNumber(const std::string& section, const std::string& key) const;
     void pause(double seconds);
     void connectControls();
 

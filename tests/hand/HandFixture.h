@@ -85,18 +85,11 @@ protected:
     FakeHooks hooks;
     std::unique_ptr<BaccTable> table;
 
-    struct Setting {
-        std::string section, key, value;
-    };
-    explicit HandTest(std::vector<Setting> settings = {}) : settings_(std::move(settings)) {}
-
     void SetUp() override
     {
         t.writeIni(QStringLiteral("[frmBaccTable]\nTop= 0\nHeight= 4905\nWidth= 10815\n"
                                   "[Player1Stats]\nStake= 1000\n[Player2Stats]\nStake= 1000\n"
                                   "[Misc]\nUnitValue= 10\n"));
-        for (const auto& [section, key, value] : settings_)
-            engine::prcWritePrivateProfileString(g, section, key, value);
         hooks.g = &g;
         g.hooks = &hooks;
         g.gDecksPerShoe.fill(1);
@@ -211,7 +204,4 @@ protected:
     {
         return engine::fncGetPrivateProfileString(g, section, key);
     }
-
-private:
-    std::vector<Setting> settings_;
 };
