@@ -4,6 +4,7 @@
 #include "ButtonBar.h"
 #include "MDIForm1.h"
 #include "Plauk.h"
+#include "ToolbarKeys.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -42,9 +43,9 @@ void ShellHost::toolWindowClosed(records::ToolWindowKind window)
         const char* buttonKey;
     };
     static const Release kReleases[] = {
-        {records::ToolWindowKind::CardsDealt, &MDIForm1::mnuShowCardsDealt, "CardsDealt"},
-        {records::ToolWindowKind::CardsDealtCount, &MDIForm1::mnuShowCardsDealtCount, "CardsDealtCount"},
-        {records::ToolWindowKind::Statistics, &MDIForm1::mnuStatistics, "Statistics"},
+        {records::ToolWindowKind::CardsDealt, &MDIForm1::mnuShowCardsDealt, toolbar::kCardsDealt},
+        {records::ToolWindowKind::CardsDealtCount, &MDIForm1::mnuShowCardsDealtCount, toolbar::kCardsDealtCount},
+        {records::ToolWindowKind::Statistics, &MDIForm1::mnuStatistics, toolbar::kStatistics},
     };
     MDIForm1* main = app_.mdiForm1;
     if (!main)

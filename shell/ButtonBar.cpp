@@ -1,6 +1,7 @@
 #include "ButtonBar.h"
 
 #include "Artwork.h"
+#include "ToolbarKeys.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -10,34 +11,34 @@ const std::vector<ButtonBar::Entry>& ButtonBar::mainEntries()
 {
     using K = Kind;
     static const std::vector<Entry> entries = {
-        {K::Check, "Learn", "Learn which cards are required to WIN"},
+        {K::Check, toolbar::kLearn, "Learn which cards are required to WIN"},
         {K::Separator, {}, {}},
-        {K::Check, "CardFaceUp", "Cards dealt face up if pressed"},
-        {K::Check, "CardValues", "Card values shown when revealing card face"},
-        {K::Check, "CardsDealt", "Show list of all cards dealt"},
-        {K::Check, "CardsDealtCount", "Show count of all cards dealt"},
+        {K::Check, toolbar::kCardFaceUp, "Cards dealt face up if pressed"},
+        {K::Check, toolbar::kCardValues, "Card values shown when revealing card face"},
+        {K::Check, toolbar::kCardsDealt, "Show list of all cards dealt"},
+        {K::Check, toolbar::kCardsDealtCount, "Show count of all cards dealt"},
         {K::Separator, {}, {}},
-        {K::Check, "ShowScore", "Show Score when pressed otherwise units bet"},
-        {K::Check, "ShowNaturals", "Show Naturals as ovals on mark card"},
-        {K::Check, "PlayerBlue", "Player is blue when pressed down"},
+        {K::Check, toolbar::kShowScore, "Show Score when pressed otherwise units bet"},
+        {K::Check, toolbar::kShowNaturals, "Show Naturals as ovals on mark card"},
+        {K::Check, toolbar::kPlayerBlue, "Player is blue when pressed down"},
         {K::Separator, {}, {}},
-        {K::Group, "Decks1", "1 Deck of cards per shoe", 1},
-        {K::Group, "Decks2", "2 Decks of cards per shoe", 1},
-        {K::Group, "Decks4", "4 Decks of cards per shoe", 1},
-        {K::Group, "Decks6", "6 Decks of cards per shoe", 1},
-        {K::Group, "Decks8", "8 Decks of cards per shoe", 1},
+        {K::Group, toolbar::kDecks1, "1 Deck of cards per shoe", 1},
+        {K::Group, toolbar::kDecks2, "2 Decks of cards per shoe", 1},
+        {K::Group, toolbar::kDecks4, "4 Decks of cards per shoe", 1},
+        {K::Group, toolbar::kDecks6, "6 Decks of cards per shoe", 1},
+        {K::Group, toolbar::kDecks8, "8 Decks of cards per shoe", 1},
         {K::Separator, {}, {}},
-        {K::Check, "Delay", "Delay between showing cards when face up"},
-        {K::Check, "Animation", "Animation"},
+        {K::Check, toolbar::kDelay, "Delay between showing cards when face up"},
+        {K::Check, toolbar::kAnimation, "Animation"},
         {K::Separator, {}, {}},
-        {K::Group, "RevealArrows", "Use arrows to reveal cards", 2},
-        {K::Group, "RevealHands", "Use hands to reveal cards", 2},
+        {K::Group, toolbar::kRevealArrows, "Use arrows to reveal cards", 2},
+        {K::Group, toolbar::kRevealHands, "Use hands to reveal cards", 2},
         {K::Separator, {}, {}},
-        {K::Check, "Statistics", "Show Player Statistics"},
+        {K::Check, toolbar::kStatistics, "Show Player Statistics"},
         {K::Separator, {}, {}},
-        {K::Check, "SelectaShoe", "Select a shoe to play"},
+        {K::Check, toolbar::kSelectaShoe, "Select a shoe to play"},
         {K::Space, {}, {}},
-        {K::Check, "Options", "General Options"},
+        {K::Check, toolbar::kOptions, "General Options"},
     };
     return entries;
 }

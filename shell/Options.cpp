@@ -12,6 +12,7 @@
 #include "MessageService.h"
 #include "OptionsWindows.h"
 #include "SettingsKeys.h"
+#include "ToolbarKeys.h"
 #include "Statistics.h"
 
 #include <QAction>
@@ -51,26 +52,26 @@ enum OptionId { Learn, CardFaceUp, CardValues, CardsDealt, CardsDealtCount, Show
 constexpr int kShoeSizeReadBefore = Delay;
 
 const std::array<OptionSpec, kOptionCount> kOptions{{
-    {"prcLearn", "mnuLearn_Click", &MDIForm1::mnuLearn, "Learn", &GS::gLearn,
+    {"prcLearn", "mnuLearn_Click", &MDIForm1::mnuLearn, toolbar::kLearn, &GS::gLearn,
      settings::kFile, settings::kLearn, OptionEffect::LearnArea, false},
-    {"prcCardFaceUpDown", "mnuCardFaceUpDown_Click", &MDIForm1::mnuCardFaceUpDown, "CardFaceUp",
+    {"prcCardFaceUpDown", "mnuCardFaceUpDown_Click", &MDIForm1::mnuCardFaceUpDown, toolbar::kCardFaceUp,
      &GS::gCardFaceUp, settings::kCardOptions, settings::kCardFaceUp, OptionEffect::None, false},
-    {"prcShowCardValues", "mnuShowCardValues_Click", &MDIForm1::mnuShowCardValues, "CardValues",
+    {"prcShowCardValues", "mnuShowCardValues_Click", &MDIForm1::mnuShowCardValues, toolbar::kCardValues,
      &GS::gShowCardValues, settings::kCardOptions, settings::kShowCardValues, OptionEffect::None, false},
-    {"prcShowCardsDealt", "mnuShowCardsDealt_Click", &MDIForm1::mnuShowCardsDealt, "CardsDealt", nullptr,
+    {"prcShowCardsDealt", "mnuShowCardsDealt_Click", &MDIForm1::mnuShowCardsDealt, toolbar::kCardsDealt, nullptr,
      settings::kCardOptions, settings::kShowCardsDealt, OptionEffect::ListWindow, false},
     {"prcShowCardsDealtCount", "mnuShowCardsDealtCount_Click", &MDIForm1::mnuShowCardsDealtCount,
-     "CardsDealtCount", &GS::gShowCardsDealtCount, settings::kCardOptions, settings::kShowCardsDealtCount,
+     toolbar::kCardsDealtCount, &GS::gShowCardsDealtCount, settings::kCardOptions, settings::kShowCardsDealtCount,
      OptionEffect::CountWindow, false},
-    {"prcShowScore", "mnuShowScore_Click", &MDIForm1::mnuShowScore, "ShowScore", &GS::gShowScore,
+    {"prcShowScore", "mnuShowScore_Click", &MDIForm1::mnuShowScore, toolbar::kShowScore, &GS::gShowScore,
      settings::kMarkingOptions, settings::kShowScore, OptionEffect::None, false},
-    {"prcShowNaturals", "mnuShowNaturals_Click", &MDIForm1::mnuShowNaturals, "ShowNaturals",
+    {"prcShowNaturals", "mnuShowNaturals_Click", &MDIForm1::mnuShowNaturals, toolbar::kShowNaturals,
      &GS::gShowNaturals, settings::kMarkingOptions, settings::kShowNaturals, OptionEffect::None, false},
-    {"prcPlayerBlue", "mnuPlayerBlue_Click", &MDIForm1::mnuPlayerBlue, "PlayerBlue", &GS::gPlayerBlue,
+    {"prcPlayerBlue", "mnuPlayerBlue_Click", &MDIForm1::mnuPlayerBlue, toolbar::kPlayerBlue, &GS::gPlayerBlue,
      settings::kPlayerBlueSection, settings::kPlayerBlue, OptionEffect::None, true},
-    {"prcDelay", "mnuDealDelay_Click", &MDIForm1::mnuDealDelay, "Delay", &GS::gDealDelay,
+    {"prcDelay", "mnuDealDelay_Click", &MDIForm1::mnuDealDelay, toolbar::kDelay, &GS::gDealDelay,
      settings::kDeal, settings::kDelay, OptionEffect::None, false},
-    {"prcAnimation", "mnuDealAnimation_Click", &MDIForm1::mnuDealAnimation, "Animation", &GS::gDealAnimation,
+    {"prcAnimation", "mnuDealAnimation_Click", &MDIForm1::mnuDealAnimation, toolbar::kAnimation, &GS::gDealAnimation,
      settings::kDeal, settings::kAnimation, OptionEffect::None, false},
 }};
 
@@ -80,7 +81,7 @@ struct DeckChoice {
     const char* buttonKey;
 };
 constexpr std::array<DeckChoice, 5> kDeckChoices{{
-    {1, "Decks1"}, {2, "Decks2"}, {4, "Decks4"}, {6, "Decks6"}, {8, "Decks8"},
+    {1, toolbar::kDecks1}, {2, toolbar::kDecks2}, {4, toolbar::kDecks4}, {6, toolbar::kDecks6}, {8, toolbar::kDecks8},
 }};
 // What start-up uses when the stored count is none of the five.
 constexpr int16_t kDefaultDecks = 8;
@@ -93,11 +94,17 @@ std::optional<int> deckIndex(int decks)
     return std::nullopt;
 }
 
-const QString kArrowsButton = QStringLiteral("RevealArrows");
-const QString kHandsButton = QStringLiteral("RevealHands");
-const QString kStatisticsButton = QStringLiteral("Statistics");
-const QString kSelectaShoeButton = QStringLiteral("SelectaShoe");
-const QString kOptionsButton = QStringLiteral("Options");
+// The button of one of the five deck counts.
+QString deckButton(int decks)
+{
+    return QString::fromLatin1(kDeckChoices[*deckIndex(decks)].buttonKey);
+}
+
+const QString kArrowsButton = QString::fromLatin1(toolbar::kRevealArrows);
+const QString kHandsButton = QString::fromLatin1(toolbar::kRevealHands);
+const QString kStatisticsButton = QString::fromLatin1(toolbar::kStatistics);
+const QString kSelectaShoeButton = QString::fromLatin1(toolbar::kSelectaShoe);
+const QString kOptionsButton = QString::fromLatin1(toolbar::kOptions);
 
 // The toolbar's keys in the order they are compared, exact case; the first
 // match runs.
@@ -108,29 +115,29 @@ struct ToolbarAction {
 template <int Decks>
 void chooseDecks(Options& o)
 {
-    o.prcDecksButtonWarning(Decks, QStringLiteral("Decks%1").arg(Decks));
+    o.prcDecksButtonWarning(Decks, deckButton(Decks));
 }
 const ToolbarAction kToolbarActions[] = {
-    {"Learn", [](Options& o) { o.prcLearn(); }},
-    {"CardFaceUp", [](Options& o) { o.prcCardFaceUpDown(); }},
-    {"CardValues", [](Options& o) { o.prcShowCardValues(); }},
-    {"CardsDealt", [](Options& o) { o.prcShowCardsDealt(); }},
-    {"CardsDealtCount", [](Options& o) { o.prcShowCardsDealtCount(); }},
-    {"ShowScore", [](Options& o) { o.prcShowScore(); }},
-    {"ShowNaturals", [](Options& o) { o.prcShowNaturals(); }},
-    {"PlayerBlue", [](Options& o) { o.prcPlayerBlue(); }},
-    {"Decks1", chooseDecks<1>},
-    {"Decks2", chooseDecks<2>},
-    {"Decks4", chooseDecks<4>},
-    {"Decks6", chooseDecks<6>},
-    {"Decks8", chooseDecks<8>},
-    {"Delay", [](Options& o) { o.prcDelay(); }},
-    {"Animation", [](Options& o) { o.prcAnimation(); }},
-    {"RevealArrows", [](Options& o) { o.prcSetRevealIcons(); }},
-    {"RevealHands", [](Options& o) { o.prcSetRevealIcons(); }},
-    {"Statistics", [](Options& o) { o.prcStatistics(); }},
-    {"SelectaShoe", [](Options& o) { o.prcSelectaShoe(); }},
-    {"Options", [](Options& o) { o.prcOptions(); }},
+    {toolbar::kLearn, [](Options& o) { o.prcLearn(); }},
+    {toolbar::kCardFaceUp, [](Options& o) { o.prcCardFaceUpDown(); }},
+    {toolbar::kCardValues, [](Options& o) { o.prcShowCardValues(); }},
+    {toolbar::kCardsDealt, [](Options& o) { o.prcShowCardsDealt(); }},
+    {toolbar::kCardsDealtCount, [](Options& o) { o.prcShowCardsDealtCount(); }},
+    {toolbar::kShowScore, [](Options& o) { o.prcShowScore(); }},
+    {toolbar::kShowNaturals, [](Options& o) { o.prcShowNaturals(); }},
+    {toolbar::kPlayerBlue, [](Options& o) { o.prcPlayerBlue(); }},
+    {toolbar::kDecks1, chooseDecks<1>},
+    {toolbar::kDecks2, chooseDecks<2>},
+    {toolbar::kDecks4, chooseDecks<4>},
+    {toolbar::kDecks6, chooseDecks<6>},
+    {toolbar::kDecks8, chooseDecks<8>},
+    {toolbar::kDelay, [](Options& o) { o.prcDelay(); }},
+    {toolbar::kAnimation, [](Options& o) { o.prcAnimation(); }},
+    {toolbar::kRevealArrows, [](Options& o) { o.prcSetRevealIcons(); }},
+    {toolbar::kRevealHands, [](Options& o) { o.prcSetRevealIcons(); }},
+    {toolbar::kStatistics, [](Options& o) { o.prcStatistics(); }},
+    {toolbar::kSelectaShoe, [](Options& o) { o.prcSelectaShoe(); }},
+    {toolbar::kOptions, [](Options& o) { o.prcOptions(); }},
 };
 
 std::string readKey(const App& app, const char* section, const char* key)
@@ -465,7 +472,7 @@ void Options::readShoeSize()
         g.gDecksPerShoe.fill(kDefaultDecks);
         decks = kDefaultDecks;
     }
-    prcDecks(decks, QString::fromLatin1(kDeckChoices[*deckIndex(decks)].buttonKey));
+    prcDecks(decks, deckButton(decks));
 }
 
 void Options::Timer1_Timer()
@@ -474,8 +481,8 @@ void Options::Timer1_Timer()
         form.Timer1->stop();
 
         const int16_t decks = app.g.gDecksPerShoe[app.g.gCurrentShoe];
-        if (const std::optional<int> index = deckIndex(decks))
-            prcDecks(decks, QString::fromLatin1(kDeckChoices[*index].buttonKey));
+        if (deckIndex(decks))
+            prcDecks(decks, deckButton(decks));
 
         const bool arrows = engine::readNotFalse(readKey(app, settings::kReveal, settings::kArrows));
         showRevealMode(arrows);
@@ -506,7 +513,8 @@ void Options::prcDecksButtonWarning(int16_t decks, const QString& buttonKey)
             // it pressed when the click was on that same button.
             ButtonBar* bar = form.gActiveToolbar;
             bar->setPressed(buttonKey, false);
-            bar->setPressed(QStringLiteral("Decks%1").arg(form.gLastDecksButton), true);
+            if (deckIndex(form.gLastDecksButton))
+                bar->setPressed(deckButton(form.gLastDecksButton), true);
             return;
         }
         prcDecks(decks, buttonKey);
