@@ -1,7 +1,7 @@
 // The layers, lowest first: engine <- platform, resources <- records <- table
 // <- shell. A file includes only its own folder and the layers below it; the
 // build enforces this with include paths, and this test with the text, so a
-// relative path cannot go round it.
+// relative path cannot go round it. Each folder's library lists its files.
 
 #include "SourceTree.h"
 
@@ -76,4 +76,19 @@ TEST(Layers, TheEngineIncludesNoQt)
         for (const Include& include : includes(file.code))
             EXPECT_NE(include.name.rfind('Q', 0), 0u) << file.path << " includes <" << include.name << ">";
     }
+}
+
+TEST(Layers, EachFolderListsEveryOneOfItsSources)
+{
+    std::map<std::string, std::set<std::string>> listed;  // folder: the words of its CMakeLists.txt
+    for (const std::string& folder : tree::kProgramFolders) {
+        static const std::regex word(R"([^\s()]+)");
+        static const std::regex comment("#[^\n]*");
+        const std::string list = std::regex_replace(tree::readText(tree::kRoot / folder / "CMakeLists.txt"), comment, "");
+        for (auto it = std::sregex_iterator(list.begin(), list.end(), word); it != std::sregex_iterator(); ++it)
+            listed[folder].insert(it->str());
+    }
+    for (const tree::SourceFile& file : tree::programSources())
+        EXPECT_TRUE(listed[file.folder].count(std::filesystem::path(file.path).filename().string()))
+            << file.path << " is not listed in " << file.folder << "/CMakeLists.txt";
 }
