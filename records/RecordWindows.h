@@ -66,8 +66,9 @@ struct MarkCardSlot {
     std::map<QString, MarkCard*> gMarkCards;
 };
 
-// One of each record window, created when first needed. Each window in the
-// main window is its child; the others are deleted with this object.
+// One of each record window, created when first needed, and the marking
+// cards. Those that still stand when this object goes go with it; one in or
+// above the main window may already have gone with that window.
 class RecordWindows {
 public:
     RecordWindows(platform::Context& context, Host& host);
