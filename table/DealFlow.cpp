@@ -76,7 +76,7 @@ void TableHand::duokkortos_Click(int16_t index)
                 if (!g.gShoeEnded[shoe] && n <= gHandsToDeal)
                     replaceLosingBets();
                 else
-                    clearLosingBets();
+                    clearLosingBetsAfterRun();
             }
         }
 

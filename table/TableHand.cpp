@@ -121,6 +121,16 @@ void TableHand::clearLosingBets()
             table_.showBetUnits(bet, seat);
 }
 
+void TableHand::clearLosingBetsAfterRun()
+{
+    clearLosingBets();
+    // A run shows no LOSE label, so a lost bet's money must not stay beside
+    // its empty box as if it still stood.
+    for (int seat = 0; seat < 2; ++seat)
+        for (engine::Bet bet : engine::kBets)
+            table_.showBetMoney(bet, seat);
+}
+
 void TableHand::replaceLosingBets()
 {
     auto& g = context_.g;
@@ -130,6 +140,7 @@ void TableHand::replaceLosingBets()
     for (const engine::SeatBet& bet : uncovered) {
         table_.showNotEnoughMoney();
         table_.showBetUnits(bet.bet, bet.seat);
+        table_.showBetMoney(bet.bet, bet.seat);
     }
 }
 

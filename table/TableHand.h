@@ -89,6 +89,7 @@ private:
     // The bets after a hand: the losing ones off the table, or placed again
     // before the next hand of a run.
     void clearLosingBets();
+    void clearLosingBetsAfterRun();
     void replaceLosingBets();
     // The WIN and LOSE labels of a seat's bets for the hand's result, and the
     // label (or the two tie labels) of the result itself.

@@ -175,6 +175,26 @@ TEST_F(DealFlow, RunReplacesLosingBetsUntilTheMoneyRunsOut)
     EXPECT_EQ(hooks.drawnCards.size(), 5u);
 }
 
+TEST_F(DealFlow, RunLeavesNoMoneyShownBesideABetItTookOffTheTable)
+{
+    useDecks(8);
+    newShoe();
+    stack(hands({kPlayerWins, kPlayerWins, kPlayerWins}));
+    bet(0, Bet::Banker, 50);  // $500 of $1000: placed again once, then too dear
+    bet(1, Bet::Tie, 2);      // lost, and cleared after the last hand
+    bet(1, Bet::Player, 10);  // wins every hand and stands
+
+    dealRun(3);
+
+    ASSERT_EQ(countShown(t.messages, "Sorry, not enough money"), 1);
+    EXPECT_EQ(box(0, Bet::Banker), "0");
+    EXPECT_FALSE(shown(ui().betValueLabel(Bet::Banker, 0))) << "no $500 beside an empty box";
+    EXPECT_EQ(box(1, Bet::Tie), "0");
+    EXPECT_FALSE(shown(ui().betValueLabel(Bet::Tie, 1)));
+    ASSERT_TRUE(shown(ui().betValueLabel(Bet::Player, 1)));
+    EXPECT_EQ(ui().betValueLabel(Bet::Player, 1)->text(), "$100");
+}
+
 TEST_F(DealFlow, RunTestsTheTieBetBeforeTheBankerBet)
 {
     newShoe();
