@@ -19,17 +19,6 @@ std::string_view trimmed(std::string_view s)
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool sameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 // One line of the text: [begin, contentEnd) without its line end, next = the
 // start of the following line.
 struct Line {
@@ -154,6 +143,17 @@ bool endsInLineEnd(std::string_view text)
 }
 
 } // namespace
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
 
 std::optional<std::string_view> findValue(std::string_view text, std::string_view section,
                                           std::string_view key)

@@ -10,6 +10,9 @@
 
 namespace engine::profile {
 
+// Section and key names match without regard to ASCII case.
+bool sameName(std::string_view a, std::string_view b);
+
 // The value of key in section, blanks around it removed; empty when missing.
 std::optional<std::string_view> findValue(std::string_view text, std::string_view section,
                                           std::string_view key);

@@ -15,6 +15,7 @@
 namespace {
 
 using engine::profile::findValue;
+using engine::profile::sameName;
 using engine::profile::withValue;
 
 std::optional<std::string> valueOf(std::string_view text, std::string_view section, std::string_view key)
@@ -23,18 +24,6 @@ std::optional<std::string> valueOf(std::string_view text, std::string_view secti
     return value ? std::optional<std::string>(*value) : std::nullopt;
 }
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool sameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
 
 // A name the writer can always write and read back: printable, no brackets,
 // equals sign or comment mark, no blanks at its ends.

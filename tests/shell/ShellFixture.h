@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -58,3 +60,18 @@ protected:
         return *app.mdiForm1;
     }
 };
+
+// The "key=value" lines of one section of a settings file's text, in order.
+inline QStringList keysOf(const QString& ini, const QString& section)
+{
+    QStringList keys;
+    bool inside = false;
+    for (const QString& line : ini.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(QLatin1Char('[')))
+            inside = trimmed == QLatin1Char('[') + section + QLatin1Char(']');
+        else if (inside && trimmed.contains(QLatin1Char('=')))
+            keys << trimmed;
+    }
+    return keys;
+}

@@ -23,20 +23,6 @@ using Geometry = ShellTest;
 using platform::toTwips;
 using platform::twips;
 
-QStringList keysOf(const QString& ini, const QString& section)
-{
-    QStringList keys;
-    bool inside = false;
-    for (const QString& line : ini.split(QLatin1Char('\n'))) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QLatin1Char('[')))
-            inside = trimmed == QLatin1Char('[') + section + QLatin1Char(']');
-        else if (inside && trimmed.contains(QLatin1Char('=')))
-            keys << trimmed;
-    }
-    return keys;
-}
-
 TEST_F(Geometry, TablePlacesAndSizesAWindowCannotTakeCountAsMissing)
 {
     struct Case {
