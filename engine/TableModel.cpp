@@ -55,6 +55,13 @@ auto& amountOf(Model& model, Bet bet, int seat)
     return model.gPlayerBetAmount.at(seat);
 }
 
+// A bet leaves the table; where its money goes is the caller's rule.
+void takeOff(TableModel& model, Bet bet, int seat)
+{
+    units(model, bet, seat) = 0;
+    amount(model, bet, seat) = 0;
+}
+
 } // namespace
 
 int16_t& units(TableModel& model, Bet bet, int seat) { return unitsOf(model, bet, seat); }
@@ -99,8 +106,7 @@ BetRefusal chipBet(TableModel& model, Bet bet, int seat, int16_t change)
     amount(model, bet, seat) = roundToInt32(placed * unit);
     if (other) {
         model.gSeatTotal[seat] += otherAmount;
-        units(model, *other, seat) = 0;
-        amount(model, *other, seat) = 0;
+        takeOff(model, *other, seat);
     }
     model.gSeatTotal[seat] -= unit * change;
     return BetRefusal::None;
@@ -134,8 +140,7 @@ TypedBet typedBet(TableModel& model, Bet bet, int seat, std::optional<int32_t> t
     units(model, bet, seat) = static_cast<int16_t>(placed);
     model.gSeatTotal[seat] -= taken;
     if (takesOtherOff) {
-        units(model, *other, seat) = 0;
-        amount(model, *other, seat) = 0;
+        takeOff(model, *other, seat);
     }
     return {BetRefusal::None, old};
 }
@@ -167,8 +172,7 @@ UnitValueEntry unitValueEntry(TableModel& model, std::optional<int32_t> typed)
 void returnBet(TableModel& model, Bet bet, int seat)
 {
     model.gSeatTotal.at(seat) += amount(model, bet, seat);
-    units(model, bet, seat) = 0;
-    amount(model, bet, seat) = 0;
+    takeOff(model, bet, seat);
 }
 
 void prcReturnBets(TableModel& model)
@@ -203,8 +207,7 @@ void clearLosingBets(TableModel& model, std::string_view result)
     for (int seat = 0; seat < kSeats; ++seat) {
         for (Bet bet : kBets) {
             if (seatBetOutcome(model, bet, seat, result) == BetOutcome::Loses) {
-                units(model, bet, seat) = 0;
-                amount(model, bet, seat) = 0;
+                takeOff(model, bet, seat);
             }
         }
     }
@@ -220,8 +223,7 @@ std::vector<SeatBet> replaceLosingBets(TableModel& model, std::string_view resul
             if (prcSufficientFunds(model, amount(model, bet, seat), seat)) {
                 model.gSeatTotal[seat] -= amount(model, bet, seat);
             } else {
-                units(model, bet, seat) = 0;
-                amount(model, bet, seat) = 0;
+                takeOff(model, bet, seat);
                 uncovered.push_back({seat, bet});
             }
         }
@@ -270,8 +272,7 @@ StakeRefusal stakeEntry(TableModel& model, int seat, std::optional<int32_t> amou
 void resetStatistics(TableModel& model, int seat, int32_t stake)
 {
     for (Bet bet : kBets) {
-        units(model, bet, seat) = 0;
-        amount(model, bet, seat) = 0;
+        takeOff(model, bet, seat);
     }
     model.stake.at(seat) = stake;
     model.gSeatTotal[seat] = stake;
@@ -301,8 +302,7 @@ int32_t storedUnitValue(double number)
 void loadSeat(TableModel& model, int seat, int32_t stake, double winnings)
 {
     for (Bet bet : kBets) {
-        units(model, bet, seat) = 0;
-        amount(model, bet, seat) = 0;
+        takeOff(model, bet, seat);
     }
     model.stake.at(seat) = stake;
     model.gSeatWinnings.at(seat) = winnings;

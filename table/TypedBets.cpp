@@ -5,7 +5,6 @@
 #include "TableMoney.h"
 
 #include "Context.h"
-#include "Currency.h"
 #include "Engine.h"
 #include "ErrorReport.h"
 #include "GameState.h"
@@ -13,8 +12,6 @@
 #include "MessageService.h"
 #include "SettingsKeys.h"
 #include "TableModel.h"
-
-#include <QLabel>
 
 void BaccTable::txtBet_GotFocus(Bet bet, int16_t Index)
 {
@@ -55,14 +52,10 @@ void BaccTable::txtBet_Validate(Bet bet, int16_t Index, bool& Cancel)
         }
 
         showBetUnits(bet, Index);
-        QLabel* value = betValueLabel(bet, Index);
-        value->setText(platform::formatCurrency(betAmount(bet, Index)));
+        showBetMoney(bet, Index);
         showSeatMoney(Index);
-        if (engine::units(money(), bet, Index) == 0) {
-            value->hide();
+        if (engine::units(money(), bet, Index) == 0)
             return;
-        }
-        value->setVisible(betAmount(bet, Index) != 0);
         CardsInvisible();
         ResultsInvisible();
         if (const std::optional<Bet> other = engine::excludedBet(bet)) {
